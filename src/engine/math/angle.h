@@ -7,8 +7,12 @@ namespace eng {
 
 inline constexpr double kPi = std::numbers::pi;
 
-inline double deg_to_rad(double d) { return d * kPi / 180.0; }
-inline double rad_to_deg(double r) { return r * 180.0 / kPi; }
+inline double deg_to_rad(double d) {
+  return d * kPi / 180.0;
+}
+inline double rad_to_deg(double r) {
+  return r * 180.0 / kPi;
+}
 
 // Wraps an angle into [-pi, pi).
 inline double wrap_angle(double a) {
@@ -18,8 +22,12 @@ inline double wrap_angle(double a) {
 }
 
 // Smallest signed difference from a to b.
-inline double angle_difference(double a, double b) { return wrap_angle(b - a); }
+inline double angle_difference(double a, double b) {
+  return wrap_angle(b - a);
+}
 
-inline double lerp(double a, double b, double t) { return a + (b - a) * t; }
+inline double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace eng

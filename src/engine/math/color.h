@@ -24,7 +24,9 @@ struct Color {
   Color lerp(const Color& o, float t) const {
     return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
   }
-  static constexpr uint8_t to8(float v) { return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+  static constexpr uint8_t to8(float v) {
+    return uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  }
   uint32_t to_rgba32() const {
     return uint32_t(to8(r)) << 24 | uint32_t(to8(g)) << 16 | uint32_t(to8(b)) << 8 | to8(a);
   }

@@ -18,9 +18,21 @@ struct Vec2 {
   constexpr Vec2 operator*(double s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(double s) const { return {x / s, y / s}; }
   constexpr Vec2 operator*(Vec2 o) const { return {x * o.x, y * o.y}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
-  constexpr Vec2& operator*=(double s) { x *= s; y *= s; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
+  constexpr Vec2& operator-=(Vec2 o) {
+    x -= o.x;
+    y -= o.y;
+    return *this;
+  }
+  constexpr Vec2& operator*=(double s) {
+    x *= s;
+    y *= s;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
 
   constexpr double dot(Vec2 o) const { return x * o.x + y * o.y; }
@@ -54,7 +66,9 @@ struct Vec2 {
   static Vec2 from_angle(double radians) { return {std::cos(radians), std::sin(radians)}; }
 };
 
-constexpr Vec2 operator*(double s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(double s, Vec2 v) {
+  return v * s;
+}
 
 // Moves `from` toward `to` by at most `step`. Reaches `to` when it is within `step`; a step of 0
 // leaves `from` as it is, a negative step moves it away from `to` (racers on water use that).

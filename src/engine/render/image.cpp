@@ -21,17 +21,20 @@ void Image::fill_rect(int x, int y, int w, int h, Rgba c) {
   const int x0 = std::max(0, x), y0 = std::max(0, y);
   const int x1 = std::min(w_, x + w), y1 = std::min(h_, y + h);
   for (int yy = y0; yy < y1; ++yy)
-    for (int xx = x0; xx < x1; ++xx) blend(xx, yy, c);
+    for (int xx = x0; xx < x1; ++xx)
+      blend(xx, yy, c);
 }
 
 void Image::blit(const Image& src, int x, int y) {
   for (int yy = 0; yy < src.height(); ++yy)
-    for (int xx = 0; xx < src.width(); ++xx) blend(x + xx, y + yy, src.get(xx, yy));
+    for (int xx = 0; xx < src.width(); ++xx)
+      blend(x + xx, y + yy, src.get(xx, yy));
 }
 
 void Image::copy_region(const Image& src, int sx, int sy, int w, int h, int dx, int dy) {
   for (int yy = 0; yy < h; ++yy)
-    for (int xx = 0; xx < w; ++xx) set(dx + xx, dy + yy, src.get(sx + xx, sy + yy));
+    for (int xx = 0; xx < w; ++xx)
+      set(dx + xx, dy + yy, src.get(sx + xx, sy + yy));
 }
 
 }  // namespace eng

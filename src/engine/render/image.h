@@ -21,7 +21,8 @@ struct Rgba {
 class Image {
  public:
   Image() = default;
-  Image(int width, int height, Rgba fill = {}) : w_(width), h_(height), px_(size_t(width) * height, fill) {}
+  Image(int width, int height, Rgba fill = {})
+      : w_(width), h_(height), px_(size_t(width) * height, fill) {}
 
   int width() const { return w_; }
   int height() const { return h_; }

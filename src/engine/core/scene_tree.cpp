@@ -1,0 +1,235 @@
+#include "engine/core/scene_tree.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/scene_registry.h"
+#include "engine/core/timer.h"
+
+namespace eng {
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+  root_->tree_ = this;
+  root_->ready_ = true;
+}
+
+SceneTree::~SceneTree() {
+  // Tear down without events: the scene first, then the globals, each leaving the tree.
+  if (physics_) physics_->set_teardown(true);
+  if (current_) root_->remove_child(current_);
+  current_ = nullptr;
+  while (root_->child_count() > 0)
+    root_->remove_child(root_->child(root_->child_count() - 1));
+  if (physics_) physics_->set_teardown(false);
+}
+
+Node* SceneTree::add_global(std::unique_ptr<Node> node) {
+  Node* n = root_->add_child(std::move(node));
+  // Globals stand before the current scene so they process and hear input first.
+  if (current_) root_->move_child(current_, root_->child_count() - 1);
+  return n;
+}
+
+void SceneTree::set_initial_scene(std::unique_ptr<Node> scene, std::string name) {
+  if (current_) {
+    if (physics_) physics_->set_teardown(true);
+    root_->remove_child(current_);
+    if (physics_) physics_->set_teardown(false);
+  }
+  current_name_ = std::move(name);
+  current_ = scene ? root_->add_child(std::move(scene)) : nullptr;
+}
+
+bool SceneTree::start_scene(std::string_view name) {
+  const std::string full = scenes().resolve(name);
+  if (full.empty()) return false;
+  auto scene = scenes().instantiate(full);
+  if (!scene) return false;
+  set_initial_scene(std::move(scene), full);
+  return true;
+}
+
+bool SceneTree::change_scene(std::string_view name) {
+  const std::string full = scenes().resolve(name);
+  if (full.empty()) return false;
+  pending_scene_ = full;
+  pending_reload_ = false;
+  return true;
+}
+
+void SceneTree::reload_current_scene() {
+  if (current_name_.empty()) return;
+  pending_scene_ = current_name_;
+  pending_reload_ = true;
+}
+
+void SceneTree::queue_free(Node* n) {
+  frees_.push_back({n, n->watch()});
+}
+
+void SceneTree::add_deferred_child(Node* parent, std::unique_ptr<Node> child) {
+  pending_children_.push_back({parent->watch(), parent, std::move(child)});
+}
+
+void SceneTree::register_timer(Timer* t) {
+  timers_.push_back(t);
+}
+
+void SceneTree::unregister_timer(Timer* t) {
+  auto it = std::find(timers_.begin(), timers_.end(), t);
+  if (it != timers_.end()) *it = nullptr;  // compacted after the timer pass
+}
+
+void SceneTree::call_deferred(const Node* owner, std::function<void()> fn) {
+  deferred_.push_back({owner ? owner->watch() : LifeWatch(), owner != nullptr, std::move(fn)});
+}
+
+void SceneTree::wait(double seconds, const Node* owner, std::function<void()> fn) {
+  waits_.push_back(
+      {seconds, owner ? owner->watch() : LifeWatch(), owner != nullptr, std::move(fn)});
+}
+
+void SceneTree::rebuild_order() {
+  order_.clear();
+  for_each_in_tree(root_.get(), [this](Node* n) { order_.push_back({n, n->watch()}); });
+  order_dirty_ = false;
+}
+
+void SceneTree::process_pass(double dt) {
+  if (order_dirty_) rebuild_order();
+  const size_t n = order_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Entry e = order_[i];
+    if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
+    e.node->_process(dt);
+  }
+}
+
+void SceneTree::physics_pass(double dt) {
+  if (order_dirty_) rebuild_order();
+  const size_t n = order_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Entry e = order_[i];
+    if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
+    e.node->_physics_process(dt);
+  }
+}
+
+void SceneTree::timers_and_waits(double dt) {
+  for (size_t i = 0; i < timers_.size(); ++i)
+    if (timers_[i]) timers_[i]->tick(dt);
+  std::erase(timers_, nullptr);
+
+  // Waits run during pause too; ones added by a firing wait start counting next frame.
+  const size_t n = waits_.size();
+  std::vector<Wait> due;
+  size_t kept = 0;
+  for (size_t i = 0; i < n; ++i) {
+    Wait& w = waits_[i];
+    w.left -= dt;
+    if (w.left <= 1e-9)
+      due.push_back(std::move(w));
+    else
+      waits_[kept++] = std::move(w);
+  }
+  waits_.erase(waits_.begin() + long(kept), waits_.begin() + long(n));
+  for (Wait& w : due) {
+    if (w.owned && w.watch.expired()) continue;
+    w.fn();
+  }
+}
+
+void SceneTree::flush_deferred_calls() {
+  // Calls queued by deferred calls run in the same flush.
+  for (size_t i = 0; i < deferred_.size(); ++i) {
+    Deferred d = std::move(deferred_[i]);
+    if (d.owned && d.watch.expired()) continue;
+    d.fn();
+  }
+  deferred_.clear();
+  for (size_t i = 0; i < pending_children_.size(); ++i) {
+    PendingChild p = std::move(pending_children_[i]);
+    if (p.parent_watch.expired()) continue;
+    p.parent->add_child(std::move(p.child));
+  }
+  pending_children_.clear();
+}
+
+void SceneTree::frame(double real_dt, const std::function<void()>& draw) {
+  frame_dt_ = virtual_clock_ ? kPhysicsDt : real_dt;
+  steps_this_frame_ = 0;
+
+  process_pass(frame_dt_);
+
+  int steps = 1;
+  if (!virtual_clock_) {
+    accumulator_ += real_dt;
+    steps = int(accumulator_ / kPhysicsDt);
+    accumulator_ -= steps * kPhysicsDt;
+    if (steps > kMaxStepsPerFrame) {
+      steps = kMaxStepsPerFrame;
+      accumulator_ = 0.0;  // too slow to catch up: drop the backlog rather than spiral
+    }
+  }
+  for (int s = 0; s < steps; ++s) {
+    if (physics_) physics_->deliver_events();
+    physics_pass(kPhysicsDt);
+    for (LoopListener* l : listeners_)
+      l->after_physics_step();
+    flush_deferred_calls();
+    if (physics_) {
+      physics_->flush_deferred();
+      physics_->compute_overlaps();
+    }
+    ++step_count_;
+    ++steps_this_frame_;
+  }
+
+  timers_and_waits(frame_dt_);
+  if (draw) draw();
+  end_of_frame();
+  ++frame_count_;
+}
+
+void SceneTree::end_of_frame() {
+  flush_deferred_calls();
+  if (physics_) physics_->flush_deferred();
+  for (size_t i = 0; i < frees_.size(); ++i) {
+    const Entry e = frees_[i];
+    if (e.watch.expired()) continue;
+    Node* n = e.node;
+    if (n == current_) current_ = nullptr;
+    if (Node* p = n->parent()) {
+      p->remove_child(n);  // leaves the tree (areas report it) and is destroyed here
+    }
+  }
+  frees_.clear();
+  for (LoopListener* l : listeners_)
+    l->end_frame();
+  if (!pending_scene_.empty()) swap_scene();
+}
+
+void SceneTree::swap_scene() {
+  const std::string name = std::move(pending_scene_);
+  pending_scene_.clear();
+  pending_reload_ = false;
+  if (current_) {
+    if (physics_) physics_->set_teardown(true);
+    root_->remove_child(current_);  // destroyed whole: nothing of it hears anything again
+    if (physics_) physics_->set_teardown(false);
+    current_ = nullptr;
+  }
+  // Deferred work of the old scene dies with it.
+  deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(),
+                                 [](const Deferred& d) { return d.owned && d.watch.expired(); }),
+                  deferred_.end());
+  auto scene = scenes().instantiate(name);
+  if (!scene) {
+    std::fprintf(stderr, "swivel: scene '%s' could not be built\n", name.c_str());
+    return;
+  }
+  current_name_ = name;
+  current_ = root_->add_child(std::move(scene));
+}
+
+}  // namespace eng
