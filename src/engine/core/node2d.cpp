@@ -1,0 +1,27 @@
+#include "engine/core/node2d.h"
+
+namespace eng {
+
+bool CanvasItem::is_visible_in_tree() const {
+  for (const Node* n = this; n; n = n->parent()) {
+    if (const auto* ci = dynamic_cast<const CanvasItem*>(n); ci && !ci->visible) return false;
+  }
+  return true;
+}
+
+Transform2 CanvasItem::get_global_transform() const {
+  Transform2 t = get_transform();
+  for (const Node* n = parent(); n; n = n->parent()) {
+    const auto* ci = dynamic_cast<const CanvasItem*>(n);
+    if (!ci) break;  // a canvas layer or plain node starts a new space
+    t = ci->get_transform() * t;
+  }
+  return t;
+}
+
+void Node2D::set_global_position(Vec2 p) {
+  const auto* p_item = dynamic_cast<const CanvasItem*>(parent());
+  position = p_item ? p_item->get_global_transform().xform_inv(p) : p;
+}
+
+}  // namespace eng
