@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "engine/input/input_event.h"
 
 namespace eng {
 
 class SceneTree;
-struct InputEvent;
 
 enum class PauseMode { Inherit, Stop, Process };
 
@@ -80,8 +80,8 @@ class Node {
   virtual void _exit_tree() {}
   virtual void _process(double /*delta*/) {}
   virtual void _physics_process(double /*delta*/) {}
-  // Raw input, children before parents; set `event.handled` to stop it.
-  virtual void _input(InputEvent& /*event*/) {}
+  // Raw input, children before parents; tree()->set_input_as_handled() stops it.
+  virtual void _input(const InputEvent& /*event*/) {}
   // Back and window-close requests, parents before children.
   virtual void _os_request(OsRequest /*request*/) {}
 

@@ -155,6 +155,35 @@ void SceneTree::flush_deferred_calls() {
   pending_children_.clear();
 }
 
+namespace {
+// Children before parents, last child first (the topmost control sees a click first).
+bool deliver_input(Node* n, const InputEvent& ev, SceneTree& tree) {
+  for (size_t i = n->child_count(); i-- > 0;) {
+    if (i >= n->child_count()) continue;
+    if (deliver_input(n->child(i), ev, tree)) return true;
+  }
+  if (n->is_inside_tree() && !n->is_queued_for_deletion() && n->can_process()) n->_input(ev);
+  return tree.is_input_handled();
+}
+
+// Like the operating system's own notifications, these reach paused objects too.
+void deliver_os(Node* n, OsRequest r) {
+  n->_os_request(r);
+  for (size_t i = 0; i < n->child_count(); ++i)
+    deliver_os(n->child(i), r);
+}
+}  // namespace
+
+void SceneTree::dispatch_input(const InputEvent& event) {
+  input_handled_ = false;
+  deliver_input(root_.get(), event, *this);
+  input_handled_ = false;
+}
+
+void SceneTree::dispatch_os_request(OsRequest request) {
+  deliver_os(root_.get(), request);
+}
+
 void SceneTree::frame(double real_dt, const std::function<void()>& draw) {
   frame_dt_ = virtual_clock_ ? kPhysicsDt : real_dt;
   steps_this_frame_ = 0;

@@ -60,7 +60,9 @@ class SceneTree {
   void add_loop_listener(LoopListener* l) { listeners_.push_back(l); }
 
   // Raw input: children before parents, stops when handled; none to paused nodes.
-  void dispatch_input(InputEvent& event);
+  void dispatch_input(const InputEvent& event);
+  void set_input_as_handled() { input_handled_ = true; }
+  bool is_input_handled() const { return input_handled_; }
   // OS requests reach every object, parents before children.
   void dispatch_os_request(OsRequest request);
 
@@ -140,6 +142,7 @@ class SceneTree {
   uint64_t frame_count_ = 0;
   uint64_t step_count_ = 0;
   int steps_this_frame_ = 0;
+  bool input_handled_ = false;
   bool quit_requested_ = false;
   int exit_code_ = 0;
 };
