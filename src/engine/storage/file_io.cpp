@@ -1,0 +1,182 @@
+#include "engine/storage/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include <fmt/format.h>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errno_text(int err) {
+  return std::error_code(err, std::generic_category()).message();
+}
+
+// Closes the descriptor on every path out of a function.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closes now and reports the error close may carry (delayed write errors on some filesystems).
+  int close_now() {
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc;
+  }
+
+ private:
+  int fd_;
+};
+
+IoResult failure(std::string what) {
+  return IoResult{false, std::move(what)};
+}
+
+}  // namespace
+
+ReadResult read_file(const fs::path& path, std::size_t max_bytes) {
+  ReadResult result;
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    result.error = fmt::format("cannot open {}: {}", path.string(), errno_text(errno));
+    return result;
+  }
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) {
+    result.error = fmt::format("cannot stat {}: {}", path.string(), errno_text(errno));
+    return result;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    result.error = fmt::format("{} is not a regular file", path.string());
+    return result;
+  }
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    result.error = fmt::format("{} is {} bytes, more than the {} allowed", path.string(),
+                               st.st_size, max_bytes);
+    return result;
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::uint8_t buf[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      result.error = fmt::format("cannot read {}: {}", path.string(), errno_text(errno));
+      return result;
+    }
+    if (n == 0) break;
+    if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
+      result.error = fmt::format("{} grew past the {} bytes allowed", path.string(), max_bytes);
+      return result;
+    }
+    bytes.insert(bytes.end(), buf, buf + n);
+  }
+  result.bytes = std::move(bytes);
+  return result;
+}
+
+IoResult atomic_write_file(const fs::path& path, std::span<const std::uint8_t> bytes) {
+  static std::atomic<unsigned> counter{0};
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string base = path.filename().string();
+
+  fs::path tmp;
+  int raw = -1;
+  for (int attempt = 0; attempt < 100 && raw < 0; ++attempt) {
+    tmp = dir / fmt::format(".{}.tmp-{}-{}", base, static_cast<long>(::getpid()), counter++);
+    raw = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (raw < 0 && errno != EEXIST) break;
+  }
+  if (raw < 0) {
+    return failure(fmt::format("cannot create a temporary file beside {}: {}", path.string(),
+                               errno_text(errno)));
+  }
+  Fd fd(raw);
+  auto give_up = [&](std::string what) {
+    fd.close_now();
+    ::unlink(tmp.c_str());
+    return failure(fmt::format("cannot write {}: {}; the old file is unchanged", path.string(),
+                               std::move(what)));
+  };
+
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return give_up(errno_text(errno));
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd.get()) != 0) return give_up(fmt::format("flush failed: {}", errno_text(errno)));
+  if (fd.close_now() != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    return failure(fmt::format("cannot write {}: close failed: {}; the old file is unchanged",
+                               path.string(), errno_text(err)));
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(tmp.c_str());
+    return failure(fmt::format("cannot replace {}: {}; the old file is unchanged", path.string(),
+                               errno_text(err)));
+  }
+  // Make the rename itself durable; a failure here leaves a complete file either way.
+  Fd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir_fd.get() >= 0) ::fsync(dir_fd.get());
+  return IoResult{true, {}};
+}
+
+IoResult rename_file(const fs::path& from, const fs::path& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) {
+    return failure(
+        fmt::format("cannot rename {} to {}: {}", from.string(), to.string(), errno_text(errno)));
+  }
+  return IoResult{true, {}};
+}
+
+bool file_exists(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+IoResult ensure_directory(const fs::path& path) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) return IoResult{true, {}};
+  fs::create_directories(path, ec);
+  if (ec) return failure(fmt::format("cannot create folder {}: {}", path.string(), ec.message()));
+  return IoResult{true, {}};
+}
+
+fs::path user_data_dir(const fs::path& override_dir) {
+  if (!override_dir.empty()) return override_dir;
+  constexpr const char* kFolder = "swivel-rally";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    // Relative values are to be ignored by the base-directory rules.
+    const fs::path p(xdg);
+    if (p.is_absolute()) return p / kFolder;
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local" / "share" / kFolder;
+  }
+  return fs::path(".") / kFolder;
+}
+
+}  // namespace eng

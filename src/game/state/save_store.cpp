@@ -1,0 +1,578 @@
+#include "game/state/save_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/storage/file_io.h"
+#include "engine/storage/value_codec.h"
+
+namespace game {
+
+namespace fs = std::filesystem;
+using eng::Array;
+using eng::Dictionary;
+using eng::Value;
+
+namespace {
+
+constexpr int kTrackTables = 12;
+constexpr int kLapsPerTrackTable = 10;
+constexpr int kPerTrackEntries = 12;
+
+// Settings that hold whole numbers within a range.
+struct IntSetting {
+  const char* key;
+  int lo;
+  int hi;
+};
+constexpr IntSetting kIntSettings[] = {
+    {"Touch_active", 0, 1}, {"Glow", 0, 1},
+    {"Difficulty", 0, 3},   {"Vibrations", 0, 1},
+    {"SecretChar1", 0, 1},  {"SecretChar2", 0, 1},
+    {"SecretChar3", 0, 1},  {"SecretChar4", 0, 1},
+    {"SecretChar5", 0, 1},  {"SecretChair", 0, 1},
+    {"SecretSeason", 0, 1}, {"BigChairMode", 0, 1},
+    {"Locale", 0, 4},       {"LocaleChecked", 0, 1},
+    {"Fullscreen", 0, 1},   {"FullscreenChecked", 0, 1},
+};
+
+// Settings carried over from an earlier version, in the order they are listed there.
+constexpr const char* kCarriedSettings[] = {
+    "Music_VolumeUI", "Music_Volume", "Touch_active", "Glow",          "Vibrations",
+    "SecretChair",    "SecretSeason", "SecretChar1",  "SecretChar2",   "SecretChar3",
+    "SecretChar4",    "BigChairMode", "Locale",       "LocaleChecked", "Fullscreen",
+};
+
+std::vector<std::string> carried_record_tables() {
+  std::vector<std::string> keys = {"Round_Records", "Egg_Records", "Sweets_Records"};
+  for (int t = 0; t < kTrackTables; ++t)
+    keys.push_back(track_records_key(t));
+  return keys;
+}
+
+Value record_pair(double value) {
+  return Value(Array{Value(""), Value(value)});
+}
+Value record_pair(int value) {
+  return Value(Array{Value(""), Value(value)});
+}
+
+template <class T>
+Value table_of(int n, T value) {
+  Array a;
+  a.reserve(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i)
+    a.push_back(record_pair(value));
+  return Value(std::move(a));
+}
+
+template <class T>
+Value plain_table(int n, T value) {
+  return Value(Array(static_cast<std::size_t>(n), Value(value)));
+}
+
+Value int_array(std::initializer_list<int> values) {
+  Array a;
+  for (int v : values)
+    a.emplace_back(v);
+  return Value(std::move(a));
+}
+
+// The settings tail shared by the three layouts, from `Music_VolumeUI` on.
+void add_settings(Dictionary& d, int touch_active, bool with_char5, bool with_fullscreen_checked) {
+  d.set("Music_VolumeUI", 0.5);
+  d.set("Music_Volume", -10);
+  d.set("Touch_active", touch_active);
+  d.set("Glow", 0);
+  d.set("Tracks_unlocked", int_array({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  d.set("Chars_unlocked", int_array({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  d.set("Chairs_unlocked", int_array({1, 0, 0, 0, 0}));
+  d.set("Difficulty", 1);
+  d.set("Vibrations", 1);
+  d.set("SecretChar1", 0);
+  d.set("SecretChar2", 0);
+  d.set("SecretChar3", 0);
+  d.set("SecretChar4", 0);
+  if (with_char5) d.set("SecretChar5", 0);
+  d.set("SecretChair", 0);
+  d.set("SecretSeason", 0);
+  d.set("BigChairMode", 0);
+  d.set("Locale", 0);
+  d.set("LocaleChecked", 0);
+  d.set("Fullscreen", 1);
+  if (with_fullscreen_checked) d.set("FullscreenChecked", 0);
+}
+
+Dictionary old_layout(bool with_fullscreen_checked) {
+  Dictionary d;
+  d.set("old_records", 0.0);
+  Array round;
+  for (int i = 0; i < kPerTrackEntries; ++i)
+    round.emplace_back(i < 7 ? 999.0 - i : 999.0);
+  d.set("Round_Records", Value(std::move(round)));
+  for (int t = 0; t < kTrackTables; ++t) {
+    d.set(track_records_key(t), plain_table(kLapsPerTrackTable, 9999.0));
+  }
+  d.set("Egg_Records", plain_table(kPerTrackEntries, 0));
+  d.set("Sweets_Records", plain_table(kPerTrackEntries, 0));
+  add_settings(d, 0, false, with_fullscreen_checked);
+  return d;
+}
+
+bool is_finite_number(const Value& v) {
+  return v.is_number() && std::isfinite(v.as_real());
+}
+
+// A number laid over a number default, in the default's kind when that loses nothing.
+Value number_like(const Value& def, const Value& v) {
+  if (def.is_real() && v.is_int()) return Value(v.as_real());
+  if (def.is_int() && v.is_real()) {
+    const double d = v.as_real();
+    if (std::trunc(d) == d && std::fabs(d) < 9007199254740992.0) return Value(v.as_int());
+  }
+  return v;
+}
+
+// A stored scalar laid over its default; false when it is of the wrong kind.
+bool merge_scalar(const Value& def, const Value& v, Value& out) {
+  if (def.is_number()) {
+    if (!is_finite_number(v)) return false;
+    out = number_like(def, v);
+    return true;
+  }
+  if (def.is_string()) {
+    if (!v.is_string()) return false;
+    out = v;
+    return true;
+  }
+  if (def.type() == v.type()) {
+    out = v;
+    return true;
+  }
+  return false;
+}
+
+// One table entry: a scalar, or a whole pair that is kept only when both halves are right.
+bool merge_entry(const Value& def, const Value& v, Value& out) {
+  if (!def.is_array()) return merge_scalar(def, v, out);
+  const Array* got = v.array_ptr();
+  const Array& want = def.as_array();
+  if (!got || got->size() != want.size()) return false;
+  Array merged(want.size());
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (!merge_scalar(want[i], (*got)[i], merged[i])) return false;
+  }
+  out = Value(std::move(merged));
+  return true;
+}
+
+Value merge_table(const std::string& key, const Array& def, const Value& loaded,
+                  std::vector<std::string>& notes) {
+  const Array* got = loaded.array_ptr();
+  if (!got) {
+    notes.push_back(fmt::format("{} is a {}, not a table; all {} entries set to their defaults",
+                                key, eng::type_name(loaded.type()), def.size()));
+    return Value(def);
+  }
+  Array merged(def.size());
+  std::size_t damaged = 0;
+  for (std::size_t i = 0; i < def.size(); ++i) {
+    if (i >= got->size() || !merge_entry(def[i], (*got)[i], merged[i])) {
+      merged[i] = def[i];
+      ++damaged;
+    }
+  }
+  if (damaged > 0) {
+    notes.push_back(
+        fmt::format("{} had {} of {} entries missing or malformed; those set to their "
+                    "defaults, the rest kept",
+                    key, damaged, def.size()));
+  }
+  if (got->size() > def.size()) {
+    notes.push_back(fmt::format("{} had {} entries, more than the {} it holds; the extra dropped",
+                                key, got->size(), def.size()));
+  }
+  return Value(std::move(merged));
+}
+
+// Old values into the value slots of the current pairs; holders stay. Where the old table is
+// shorter the remaining pairs stay as they are.
+std::size_t put_old_records(Array& arr, const Array& old_arr) {
+  std::size_t skipped = 0;
+  for (std::size_t n = 0; n < arr.size() && n < old_arr.size(); ++n) {
+    Array* pair = arr[n].array_ptr();
+    if (!pair || pair->size() != 2 || !is_finite_number(old_arr[n])) {
+      ++skipped;
+      continue;
+    }
+    (*pair)[1] = old_arr[n];
+  }
+  return skipped;
+}
+
+std::string show(const Value& v) {
+  std::string s = eng::to_display_string(v);
+  if (s.size() > 40) s = s.substr(0, 37) + "...";
+  return s;
+}
+
+void report(const fs::path& file, std::string_view what) {
+  fmt::print(stderr, "save file {}: {}\n", file.string(), what);
+}
+
+}  // namespace
+
+bool marker_equals(double marker, double expected) {
+  return std::fabs(marker - expected) <= kMarkerTolerance;
+}
+
+bool marker_below(double marker, double limit) {
+  return marker < limit - kMarkerTolerance;
+}
+
+std::string track_records_key(int track_no) {
+  return fmt::format("Track{}Records", track_no + 1);
+}
+
+Dictionary default_save_dict(BuildFlags flags) {
+  Dictionary d;
+  d.set("old_records", kMarkerFresh);
+  d.set("Round_Records", table_of(kPerTrackEntries, 999.0));
+  for (int t = 0; t < kTrackTables; ++t) {
+    d.set(track_records_key(t), table_of(kLapsPerTrackTable, 9999.0));
+  }
+  d.set("Egg_Records", table_of(kPerTrackEntries, 0));
+  d.set("Sweets_Records", table_of(kPerTrackEntries, 0));
+  d.set("Presents_Records", table_of(kPerTrackEntries, 0));
+  add_settings(d, flags.mobile ? 1 : 0, true, true);
+  return d;
+}
+
+Dictionary default_save_dict_old() {
+  return old_layout(false);
+}
+Dictionary default_save_dict_old2() {
+  return old_layout(true);
+}
+
+Dictionary default_new_keys() {
+  return Dictionary{{"FullscreenChecked", 0}, {"SecretChar5", 0}};
+}
+Dictionary default_new_keys2() {
+  return Dictionary{{"SecretChar5", 0}};
+}
+
+void clamp_save_settings(Dictionary& dict, std::vector<std::string>& notes) {
+  for (const IntSetting& s : kIntSettings) {
+    Value* v = dict.get(s.key);
+    if (!v || !is_finite_number(*v)) continue;  // missing keys are the merge's business
+    const double x = v->as_real();
+    const double clamped = std::clamp(std::round(x), double(s.lo), double(s.hi));
+    if (clamped != x) {
+      notes.push_back(fmt::format("{} {} is not a whole number in {}..{}; set to {}", s.key,
+                                  show(*v), s.lo, s.hi, clamped));
+    }
+    *v = Value(static_cast<std::int64_t>(clamped));
+  }
+
+  // The volume option moves in tenths between silent and full.
+  double ui = 0.5;
+  if (Value* v = dict.get("Music_VolumeUI"); v && is_finite_number(*v)) {
+    const double x = v->as_real();
+    ui = std::round(std::clamp(x, 0.0, 1.0) * 10.0) / 10.0;
+    if (std::fabs(ui - x) > 1e-6) {
+      notes.push_back(
+          fmt::format("Music_VolumeUI {} is not a tenth in 0..1; set to {}", show(*v), ui));
+    }
+    *v = Value(ui);
+  } else {
+    return;
+  }
+  // The bus level always follows the shown volume, so no file can drive the music loud.
+  const auto db = static_cast<std::int64_t>(std::llround(20.0 * ui - 20.0));
+  Value* mv = dict.get("Music_Volume");
+  if (!mv) return;
+  if (!is_finite_number(*mv) || std::fabs(mv->as_real() - static_cast<double>(db)) > 1e-6) {
+    notes.push_back(fmt::format("Music_Volume {} does not follow Music_VolumeUI {}; set to {}",
+                                show(*mv), ui, db));
+  }
+  *mv = Value(db);
+}
+
+SaveRepair repair_save_dict(const Value& loaded, BuildFlags flags) {
+  SaveRepair r;
+  const Dictionary defaults = default_save_dict(flags);
+  const Dictionary* got = loaded.dictionary_ptr();
+  if (!got) {
+    r.dict = defaults;
+    r.notes.push_back(
+        fmt::format("holds a {}, not a dictionary; all settings and records set to their defaults",
+                    eng::type_name(loaded.type())));
+    return r;
+  }
+  for (std::size_t i = 0; i < defaults.size(); ++i) {
+    const std::string& key = defaults.key_at(i);
+    const Value& def = defaults.value_at(i);
+    const Value* v = got->get(key);
+    if (!v) {
+      r.notes.push_back(fmt::format("{} is missing; set to its default", key));
+      r.dict.set(key, def);
+    } else if (def.is_array()) {
+      r.dict.set(key, merge_table(key, def.as_array(), *v, r.notes));
+    } else {
+      Value merged;
+      if (merge_scalar(def, *v, merged)) {
+        r.dict.set(key, std::move(merged));
+      } else {
+        r.notes.push_back(fmt::format("{} {} is a {} where a {} belongs; set to its default", key,
+                                      show(*v), eng::type_name(v->type()),
+                                      eng::type_name(def.type())));
+        r.dict.set(key, def);
+      }
+    }
+  }
+  // Keys this version does not know (a later version's, or the title's `Season`) stay.
+  for (std::size_t i = 0; i < got->size(); ++i) {
+    if (!defaults.has(got->key_at(i))) r.dict.set(got->key_at(i), got->value_at(i));
+  }
+  clamp_save_settings(r.dict, r.notes);
+  return r;
+}
+
+std::vector<std::string> carry_over_into(Dictionary& dict, const Dictionary& old,
+                                         bool with_fullscreen_checked) {
+  std::vector<std::string> notes;
+  for (const std::string& key : carried_record_tables()) {
+    Value* cur = dict.get(key);
+    Array* arr = cur ? cur->array_ptr() : nullptr;
+    const Value* from = old.get(key);
+    if (!arr) continue;
+    if (!from || !from->is_array()) {
+      if (from) notes.push_back(fmt::format("{} is not a table; its records not carried", key));
+      continue;
+    }
+    if (const std::size_t skipped = put_old_records(*arr, from->as_array()); skipped > 0) {
+      notes.push_back(
+          fmt::format("{}: {} entries were not numbers; those kept as they were", key, skipped));
+    }
+  }
+
+  std::vector<const char*> settings(std::begin(kCarriedSettings), std::end(kCarriedSettings));
+  if (with_fullscreen_checked) settings.push_back("FullscreenChecked");
+  for (const char* key : settings) {
+    const Value* from = old.get(key);
+    if (!from) continue;
+    if (!is_finite_number(*from)) {
+      notes.push_back(fmt::format("{} {} is not a number; not carried", key, show(*from)));
+      continue;
+    }
+    const Value* cur = dict.get(key);
+    dict.set(key, cur ? number_like(*cur, *from) : *from);
+  }
+  clamp_save_settings(dict, notes);
+  return notes;
+}
+
+// ---- SaveStore ----------------------------------------------------------------------------------
+
+SaveStore::SaveStore(fs::path user_dir, BuildFlags flags)
+    : save_dict(default_save_dict(flags)),
+      save_dict_old(default_save_dict_old()),
+      save_dict_old2(default_save_dict_old2()),
+      new_keys(default_new_keys()),
+      new_keys2(default_new_keys2()),
+      save_file(user_dir / kSaveFileName),
+      save_file_old(user_dir / kSaveFileOldName),
+      save_file_old2(user_dir / kSaveFileOld2Name),
+      user_dir_(std::move(user_dir)),
+      flags_(flags),
+      defaults_(save_dict) {}
+
+bool SaveStore::save_data() {
+  if (auto dir = eng::ensure_directory(save_file.parent_path().empty() ? fs::path(".")
+                                                                       : save_file.parent_path());
+      !dir) {
+    report(save_file, fmt::format("{}; settings not saved", dir.error));
+    return false;
+  }
+  if (bad_pending_ && eng::file_exists(save_file)) {
+    fs::path bad = save_file;
+    bad += kBadSuffix;
+    std::error_code ec;
+    fs::copy_file(save_file, bad, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+      // Writing now would destroy the only copy of what the player had.
+      report(save_file, fmt::format("cannot keep the damaged file as {}: {}; not written, so it "
+                                    "is not lost",
+                                    bad.string(), ec.message()));
+      return false;
+    }
+    report(save_file, fmt::format("the damaged file is kept as {}", bad.string()));
+  }
+  const auto bytes = eng::encode_value_file(save_dict);
+  if (auto w = eng::atomic_write_file(save_file, bytes); !w) {
+    report(save_file, w.error);
+    return false;
+  }
+  bad_pending_ = false;
+  return true;
+}
+
+void SaveStore::load_data() {
+  auto read = eng::read_file(save_file);
+  if (!read) {
+    report(save_file, fmt::format("{}; using the default settings and records", read.error));
+    save_dict = defaults_;
+    bad_pending_ = eng::file_exists(save_file);
+    return;
+  }
+  const auto decoded = eng::decode_value_file(*read.bytes);
+  if (!decoded) {
+    report(save_file, fmt::format("cannot be decoded ({}); using the default settings and "
+                                  "records, the file is kept as {} at the next save",
+                                  decoded.error, kBadSuffix));
+    save_dict = defaults_;
+    bad_pending_ = true;
+    return;
+  }
+  SaveRepair repaired = repair_save_dict(*decoded.value, flags_);
+  save_dict = std::move(repaired.dict);
+  bad_pending_ = !repaired.notes.empty();
+  for (const std::string& note : repaired.notes)
+    report(save_file, note);
+  if (bad_pending_) {
+    report(save_file, fmt::format("repaired on load; the original is kept as {} at the next save",
+                                  kBadSuffix));
+  }
+}
+
+void SaveStore::load_older(const fs::path& file, Dictionary& into, const Dictionary& tmpl,
+                           const Dictionary& keys) {
+  auto read = eng::read_file(file);
+  std::optional<Dictionary> got;
+  if (!read) {
+    report(file, fmt::format("{}; nothing carried over from it", read.error));
+  } else if (auto decoded = eng::decode_value_file(*read.bytes); !decoded) {
+    report(file, fmt::format("cannot be decoded ({}); nothing carried over from it, the file is "
+                             "left as it is",
+                             decoded.error));
+  } else if (!decoded.value->is_dictionary()) {
+    report(file, fmt::format("holds a {}, not a dictionary; nothing carried over from it",
+                             eng::type_name(decoded.value->type())));
+  } else {
+    got = std::move(*decoded.value->dictionary_ptr());
+  }
+  // The template's marker 0 never matches, so an unreadable file is never carried over.
+  into = got ? std::move(*got) : tmpl;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (!into.has(keys.key_at(i))) into.set(keys.key_at(i), keys.value_at(i));
+  }
+}
+
+void SaveStore::load_old_data() {
+  load_older(save_file_old, save_dict_old, default_save_dict_old(), new_keys);
+}
+
+void SaveStore::load_old_data2() {
+  load_older(save_file_old2, save_dict_old2, default_save_dict_old2(), new_keys2);
+}
+
+void SaveStore::carry_over(const Dictionary& old, const fs::path& from,
+                           bool with_fullscreen_checked) {
+  for (const std::string& note : carry_over_into(save_dict, old, with_fullscreen_checked)) {
+    report(from, note);
+  }
+  save_dict.set("old_records", kMarkerCurrent);
+  save_data();
+}
+
+void SaveStore::carry_over_old_data() {
+  carry_over(save_dict_old, save_file_old, false);
+}
+void SaveStore::carry_over_old_data2() {
+  carry_over(save_dict_old2, save_file_old2, true);
+}
+
+std::size_t SaveStore::add_old_records(Array& arr, const Array& old_arr) {
+  return put_old_records(arr, old_arr);
+}
+
+bool SaveStore::write_defaults_if_missing() {
+  if (eng::file_exists(save_file)) return false;
+  return save_data();
+}
+
+TitleLoad SaveStore::title_load_save_file() {
+  if (eng::file_exists(save_file)) load_data();
+  const bool below = marker_below(old_records(), kMarkerCurrent);
+  if (below && eng::file_exists(save_file_old2)) {
+    load_old_data2();
+    const Value& m = save_dict_old2.get_or("old_records", Value());
+    if (is_finite_number(m) && marker_equals(m.as_real(), kMarkerOld2)) {
+      carry_over_old_data2();
+      return TitleLoad::CarriedOverOld2;
+    }
+    return TitleLoad::OlderFileNotCarried;
+  }
+  if (below && eng::file_exists(save_file_old)) {
+    load_old_data();
+    const Value& m = save_dict_old.get_or("old_records", Value());
+    if (is_finite_number(m) && marker_equals(m.as_real(), kMarkerOldest)) {
+      carry_over_old_data();
+      return TitleLoad::CarriedOverOldest;
+    }
+    return TitleLoad::OlderFileNotCarried;
+  }
+  save_dict.set("old_records", kMarkerCurrent);
+  return TitleLoad::Confirmed;
+}
+
+std::int64_t SaveStore::setting_int(std::string_view key) const {
+  const Value* v = save_dict.get(key);
+  if (v && v->is_number()) return v->as_int();
+  return defaults_.get_or(key, Value()).as_int();
+}
+
+double SaveStore::setting_real(std::string_view key) const {
+  const Value* v = save_dict.get(key);
+  if (v && v->is_number()) return v->as_real();
+  return defaults_.get_or(key, Value()).as_real();
+}
+
+void SaveStore::set_setting(std::string_view key, Value value) {
+  save_dict.set(key, std::move(value));
+}
+
+RecordPair SaveStore::record(std::string_view table, std::size_t index) const {
+  auto pair_of = [&](const Dictionary& d) -> const Array* {
+    const Value* t = d.get(table);
+    if (!t || !t->is_array() || index >= t->as_array().size()) return nullptr;
+    const Array* p = t->as_array()[index].array_ptr();
+    return p && p->size() == 2 ? p : nullptr;
+  };
+  const Array* p = pair_of(save_dict);
+  if (!p) p = pair_of(defaults_);
+  if (!p) return {};
+  return RecordPair{(*p)[0].as_string(), (*p)[1].as_real()};
+}
+
+bool SaveStore::set_record(std::string_view table, std::size_t index, std::string holder,
+                           Value value) {
+  Value* t = save_dict.get(table);
+  Array* arr = t ? t->array_ptr() : nullptr;
+  if (!arr || index >= arr->size()) return false;
+  (*arr)[index] = Value(Array{Value(std::move(holder)), std::move(value)});
+  return true;
+}
+
+double SaveStore::old_records() const {
+  return save_dict.get_or("old_records", Value(kMarkerFresh)).as_real(kMarkerFresh);
+}
+
+}  // namespace game
