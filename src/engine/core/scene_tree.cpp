@@ -127,10 +127,12 @@ void SceneTree::timers_and_waits(double dt) {
   for (size_t i = 0; i < n; ++i) {
     Wait& w = waits_[i];
     w.left -= dt;
-    if (w.left <= 1e-9)
+    if (w.left <= 1e-9) {
       due.push_back(std::move(w));
-    else
-      waits_[kept++] = std::move(w);
+    } else {
+      if (kept != i) waits_[kept] = std::move(w);  // never move onto itself
+      ++kept;
+    }
   }
   waits_.erase(waits_.begin() + long(kept), waits_.begin() + long(n));
   for (Wait& w : due) {

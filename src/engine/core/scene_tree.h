@@ -7,6 +7,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/physics_stepper.h"
+#include "engine/input/input_map.h"
 
 namespace eng {
 
@@ -54,6 +55,11 @@ class SceneTree {
 
   void set_paused(bool p) { paused_ = p; }
   bool paused() const { return paused_; }
+
+  // The input map of the run: fed by the platform, its per-step latches consumed after each
+  // physics step and its per-frame ones at the end of the frame.
+  InputMap& input() { return input_; }
+  const InputMap& input() const { return input_; }
 
   void set_physics(PhysicsStepper* stepper) { physics_ = stepper; }
   PhysicsStepper* physics() const { return physics_; }
@@ -133,6 +139,7 @@ class SceneTree {
   std::vector<Entry> frees_;
   std::vector<PendingChild> pending_children_;
 
+  InputMap input_;
   PhysicsStepper* physics_ = nullptr;
   std::vector<LoopListener*> listeners_;
   bool virtual_clock_ = false;
