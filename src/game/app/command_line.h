@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace game {
+
+// Everything the command line can set. Window and run-state options last for this run only;
+// none of them is ever written to the save file.
+struct Options {
+  std::string user_data_dir;       // empty: the platform's per-user data folder
+  std::optional<bool> fullscreen;  // --windowed / --fullscreen; unset: as the settings say
+  std::string scene;               // registered scene name or its short form; empty: the title
+  std::optional<uint64_t> seed;
+  std::string input_script;
+  int64_t frames = 0;  // 0: run until quit
+  std::string screenshot;
+  bool headless = false;
+  bool mute = false;
+  // Run state for a level started directly with --scene.
+  std::optional<int> race_mode;
+  std::optional<int> laps;
+  std::optional<bool> opponents;
+  std::optional<std::string> name1;
+  std::optional<std::string> name2;
+};
+
+struct ParseResult {
+  std::optional<Options> options;  // set when the program should run
+  int exit_code = 0;               // otherwise: 0 after --help, 2 after a bad option
+  std::string message;             // what to print (help text or the one-line error)
+};
+
+ParseResult parse_command_line(int argc, const char* const* argv);
+
+// The race modes a level understands.
+bool is_known_race_mode(int mode);
+
+}  // namespace game

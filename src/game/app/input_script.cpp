@@ -1,0 +1,174 @@
+#include "game/app/input_script.h"
+
+#include <algorithm>
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <utf8.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_event.h"
+
+namespace game {
+namespace {
+
+std::string trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+eng::Key key_for_char(char32_t c) {
+  if (c >= 'a' && c <= 'z') return eng::Key(int(eng::Key::A) + int(c - 'a'));
+  if (c >= 'A' && c <= 'Z') return eng::Key(int(eng::Key::A) + int(c - 'A'));
+  if (c >= '0' && c <= '9') return eng::Key(int(eng::Key::Num0) + int(c - '0'));
+  if (c == ' ') return eng::Key::Space;
+  return eng::Key::Unknown;
+}
+
+void send(eng::SceneTree& tree, const eng::InputEvent& ev) {
+  tree.input().feed(ev);
+  tree.dispatch_input(ev);
+}
+
+void send_key(eng::SceneTree& tree, eng::Key key, char32_t unicode) {
+  eng::KeyEvent down;
+  down.key = key;
+  down.pressed = true;
+  down.unicode = unicode;
+  send(tree, down);
+  if (unicode >= 32) {
+    std::string utf;
+    utf8::append(char32_t(unicode), std::back_inserter(utf));
+    send(tree, eng::TextInputEvent{utf});
+  }
+  eng::KeyEvent up = down;
+  up.pressed = false;
+  up.unicode = 0;
+  send(tree, up);
+}
+
+}  // namespace
+
+std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& source,
+                                              std::string& error) {
+  InputScript s;
+  std::istringstream in(text);
+  std::string raw;
+  int line_no = 0;
+  auto fail = [&](const std::string& what) {
+    error = fmt::format("{}:{}: {}", source, line_no, what);
+    return std::nullopt;
+  };
+  while (std::getline(in, raw)) {
+    ++line_no;
+    const std::string line = trim(raw);
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string frame_s, verb;
+    words >> frame_s >> verb;
+    Command c;
+    c.line = line_no;
+    const auto [p, ec] = std::from_chars(frame_s.data(), frame_s.data() + frame_s.size(), c.frame);
+    if (ec != std::errc{} || p != frame_s.data() + frame_s.size() || c.frame < 0)
+      return fail("expected a frame number, found '" + frame_s + "'");
+    std::string rest;
+    std::getline(words, rest);
+    rest = trim(rest);
+    if (verb == "press" || verb == "release" || verb == "tap") {
+      std::istringstream args(rest);
+      args >> c.arg;
+      if (c.arg.empty()) return fail(verb + " needs an action name");
+      std::string strength;
+      if (args >> strength) {
+        try {
+          c.strength = std::stod(strength);
+        } catch (...) {
+          return fail("bad strength '" + strength + "'");
+        }
+        if (c.strength < 0 || c.strength > 1) return fail("strength must be from 0 to 1");
+      }
+      c.verb = verb == "release" ? Command::Verb::Release : Command::Verb::Press;
+      s.commands_.push_back(c);
+      if (verb == "tap") {
+        Command up = c;
+        up.frame = c.frame + 1;
+        up.verb = Command::Verb::Release;
+        s.commands_.push_back(up);
+      }
+    } else if (verb == "key") {
+      if (!eng::key_from_name(rest)) return fail("unknown key '" + rest + "'");
+      c.verb = Command::Verb::Key;
+      c.arg = rest;
+      s.commands_.push_back(c);
+    } else if (verb == "text") {
+      if (!utf8::is_valid(rest.begin(), rest.end())) return fail("text is not valid UTF-8");
+      // One character per frame, so screens that read one key a frame see each.
+      auto it = rest.begin();
+      int64_t f = c.frame;
+      while (it != rest.end()) {
+        const auto start = it;
+        utf8::next(it, rest.end());
+        Command t = c;
+        t.verb = Command::Verb::Text;
+        t.frame = f++;
+        t.arg.assign(start, it);
+        s.commands_.push_back(t);
+      }
+    } else if (verb == "quit") {
+      c.verb = Command::Verb::Quit;
+      s.quit_frame_ = s.quit_frame_ ? std::min(*s.quit_frame_, c.frame) : c.frame;
+    } else {
+      return fail("unknown command '" + verb + "'");
+    }
+  }
+  std::stable_sort(s.commands_.begin(), s.commands_.end(),
+                   [](const Command& a, const Command& b) { return a.frame < b.frame; });
+  return s;
+}
+
+std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) {
+    error = fmt::format("{}: cannot be read", path);
+    return std::nullopt;
+  }
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return parse(ss.str(), path, error);
+}
+
+void InputScript::apply(int64_t frame, eng::SceneTree& tree) const {
+  auto it = std::lower_bound(commands_.begin(), commands_.end(), frame,
+                             [](const Command& c, int64_t f) { return c.frame < f; });
+  for (; it != commands_.end() && it->frame == frame; ++it) {
+    switch (it->verb) {
+      case Command::Verb::Press:
+        tree.input().action_press(it->arg, it->strength);
+        break;
+      case Command::Verb::Release:
+        tree.input().action_release(it->arg);
+        break;
+      case Command::Verb::Key:
+        send_key(tree, *eng::key_from_name(it->arg), 0);
+        break;
+      case Command::Verb::Text: {
+        auto b = it->arg.begin();
+        const char32_t cp = utf8::next(b, it->arg.end());
+        send_key(tree, key_for_char(cp), cp);
+        break;
+      }
+      case Command::Verb::Quit:
+        break;
+    }
+  }
+}
+
+bool InputScript::quits_after(int64_t frame) const {
+  return quit_frame_ && frame >= *quit_frame_;
+}
+
+}  // namespace game

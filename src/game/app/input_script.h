@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace eng {
+class SceneTree;
+}
+
+namespace game {
+
+// A recorded or hand-written sequence of inputs for scripted runs and end-to-end tests.
+//
+// One command per line, applied at the start of the frame with that number (frames count from 0):
+//   <frame> press <action> [strength]   hold an input action (strength 0–1, default 1)
+//   <frame> release <action>
+//   <frame> tap <action>                press now, release one frame later
+//   <frame> key <KeyName>               a raw key press and release (Enter, Escape, A, F11 …)
+//   <frame> text <characters…>          type the rest of the line, one character per frame
+//   <frame> quit                        end the run after this frame
+// Blank lines and lines starting with '#' are ignored.
+class InputScript {
+ public:
+  struct Command {
+    int64_t frame = 0;
+    enum class Verb { Press, Release, Key, Text, Quit } verb = Verb::Press;
+    std::string arg;
+    double strength = 1.0;
+    int line = 0;
+  };
+
+  // Parses a script; on failure returns nullopt and sets `error` to "file:line: what".
+  static std::optional<InputScript> parse(const std::string& text, const std::string& source,
+                                          std::string& error);
+  static std::optional<InputScript> load(const std::string& path, std::string& error);
+
+  // Applies the commands of `frame` to the tree's input map and raw input.
+  void apply(int64_t frame, eng::SceneTree& tree) const;
+  bool quits_after(int64_t frame) const;
+  const std::vector<Command>& commands() const { return commands_; }
+
+ private:
+  std::vector<Command> commands_;  // sorted by frame, file order within a frame
+  std::optional<int64_t> quit_frame_;
+};
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "game/state/stats_signals.h"
+
+#include <cassert>
+
+namespace game {
+namespace {
+Stats_Signals* g_stats = nullptr;
+std::function<void(double)>& music_bus_hook() {
+  static std::function<void(double)> hook;
+  return hook;
+}
+}  // namespace
+
+Stats_Signals* stats() {
+  return g_stats;
+}
+
+Stats_Signals::Stats_Signals(std::filesystem::path user_data_dir, BuildFlags flags)
+    : eng::Node("Stats_Signals"),
+      SaveStore(std::move(user_data_dir), flags),
+      html(flags.html),
+      mobile(flags.mobile) {
+  assert(g_stats == nullptr);
+  g_stats = this;
+}
+
+Stats_Signals::~Stats_Signals() {
+  if (g_stats == this) g_stats = nullptr;
+}
+
+void Stats_Signals::_ready() {
+  write_defaults_if_missing();
+  playersFinished.fill(0);
+  sit.fill(kOnFoot);
+  bus.sit.connect_method(this, &Stats_Signals::set_sit);
+  bus.character.connect_method(this, &Stats_Signals::updateChars);
+  bus.sameChars.connect_method(this, &Stats_Signals::set_sameChars);
+  bus.wrong_direction.connect_method(this, &Stats_Signals::wrongDirection);
+  apply_music_volume();
+}
+
+void Stats_Signals::set_music_bus_hook(std::function<void(double)> hook) {
+  music_bus_hook() = std::move(hook);
+}
+
+void Stats_Signals::apply_music_volume() const {
+  if (music_bus_hook()) music_bus_hook()(setting_real("Music_Volume"));
+}
+
+void Stats_Signals::set_energy1(double value) {
+  energy1_ = value;
+  bus.energy_changed.emit(value, 1);
+  if (value <= 0) bus.no_energy.emit(1);
+}
+
+void Stats_Signals::set_energy2(double value) {
+  energy2_ = value;
+  bus.energy_changed.emit(value, 2);
+  if (value <= 0) bus.no_energy.emit(2);
+}
+
+void Stats_Signals::set_max_energy1(int value) {
+  max_energy1_ = value;
+  if (energy1_ > value) energy1_ = value;  // quietly: no energy_changed for this
+  bus.max_energy_changed.emit(value, 1);
+}
+
+void Stats_Signals::set_max_energy2(int value) {
+  max_energy2_ = value;
+  if (energy2_ > value) energy2_ = value;
+  bus.max_energy_changed.emit(value, 2);
+}
+
+void Stats_Signals::set_energy(int player_id, double value) {
+  if (player_id == 1) set_energy1(value);
+  if (player_id == 2) set_energy2(value);
+}
+
+double Stats_Signals::energy(int player_id) const {
+  return player_id == 1 ? energy1_ : player_id == 2 ? energy2_ : 0.0;
+}
+
+int Stats_Signals::max_energy(int player_id) const {
+  return player_id == 1 ? max_energy1_ : player_id == 2 ? max_energy2_ : 0;
+}
+
+const std::string& Stats_Signals::player_name(int player_id) const {
+  return player_id == 2 ? playerName2 : playerName1;
+}
+
+void Stats_Signals::set_sit(int where, int player) {
+  if (valid_racer(player)) sit[size_t(player - 1)] = where;
+}
+
+void Stats_Signals::updateChars(int player_id, int char_id) {
+  if (valid_racer(player_id)) character[size_t(player_id - 1)] = char_id;
+}
+
+void Stats_Signals::set_sameChars(bool value) {
+  chooseSameChars = value;
+}
+
+void Stats_Signals::wrongDirection(int player_id, bool state) {
+  if (player_id == 1) wrongDir[0] = state;
+  if (player_id == 2) wrongDir[1] = state;
+}
+
+}  // namespace game
