@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Gives joypads their slots, which input and rumble share.
+//
+// Devices take slots 0, 1, 2 ... in order of connection. A device keeps its slot while it is
+// away, so a pad whose cable came loose comes back as the same player. Only when both players'
+// slots are held for absent pads does a new pad take the lower of them over, so that a replaced
+// pad still plays instead of landing in slot 2.
+//
+// The id is whatever the platform can recognise a device by again after a reconnect (for
+// example its GUID). Two identical pads may share an id; they then get a slot each.
+class JoypadSlots {
+ public:
+  static constexpr int kPlayerSlots = 2;
+
+  // Returns the slot of the newly connected device.
+  int connect(std::string_view device_id);
+  // Returns the slot the device had, or nothing if no device of that id is connected.
+  std::optional<int> disconnect(std::string_view device_id);
+  void disconnect_slot(int slot);
+
+  bool is_connected(int slot) const;
+  // The connected device's slot (the lowest one, if several share the id).
+  std::optional<int> slot_of(std::string_view device_id) const;
+  // The id that owns the slot, connected or remembered.
+  std::optional<std::string> device_in(int slot) const;
+  int connected_count() const;
+
+ private:
+  struct Entry {
+    std::string id;  // empty: never used
+    bool connected = false;
+  };
+  std::vector<Entry> slots_;
+};
+
+}  // namespace eng
