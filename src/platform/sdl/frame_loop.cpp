@@ -1,0 +1,54 @@
+#include "platform/sdl/frame_loop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/scene_tree.h"
+#include "engine/os/os.h"
+#include "engine/render/render_frame.h"
+#include "platform/sdl/sdl_platform.h"
+
+namespace eng::sdl {
+
+namespace {
+
+// A long stall (a dragged window, a debugger) must not turn into a burst of catch-up steps.
+constexpr double kMaxFrameDt = 0.25;
+
+}  // namespace
+
+int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
+  const bool headless = platform.options().headless;
+  if (headless) tree.set_virtual_clock(true);
+  const bool paced = !headless && !platform.vsync_active();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  RenderFrame frame;
+  auto draw = [&] {
+    build_render_frame(tree, frame);
+    platform.present(frame);
+  };
+
+  for (uint64_t n = 0; options.frames == 0 || n < options.frames; ++n) {
+    if (options.before_frame) options.before_frame(n);
+    platform.poll(tree);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt =
+        headless ? SceneTree::kPhysicsDt : std::clamp(double(now - last) / freq, 0.0, kMaxFrameDt);
+    last = now;
+    tree.frame(dt, draw);
+    if (options.audio_pump) options.audio_pump();
+    if (tree.quit_requested() || os().quit_requested()) break;
+    if (paced) {
+      const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      const double left = SceneTree::kPhysicsDt - spent;
+      if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    }
+  }
+  if (!options.screenshot.empty())
+    platform.screenshot(options.screenshot, options.screenshot_scale);
+  return tree.exit_code();
+}
+
+}  // namespace eng::sdl

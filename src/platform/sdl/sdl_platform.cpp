@@ -1,0 +1,181 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL_image.h>
+
+#include <fmt/core.h>
+
+#include "engine/core/scene_tree.h"
+#include "engine/input/input_map.h"
+#include "engine/render/fonts.h"
+#include "engine/render/picture_library.h"
+#include "platform/sdl/sdl_image.h"
+
+namespace eng::sdl {
+
+SdlPlatform::SdlPlatform() = default;
+
+SdlPlatform::~SdlPlatform() {
+  shutdown();
+}
+
+bool SdlPlatform::init(const PlatformOptions& options) {
+  shutdown();
+  options_ = options;
+  if (options.headless) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  }
+  // Pads must keep reporting while another window has the focus (two players, one at the menu).
+  SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    fmt::print(stderr, "swivel: SDL did not start: {}\n", SDL_GetError());
+    return false;
+  }
+  sdl_started_ = true;
+  if (!options.mute && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    fmt::print(stderr, "swivel: no sound: {}\n", SDL_GetError());
+  image_started_ = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!options.headless) flags |= SDL_WINDOW_RESIZABLE;
+  if (options.fullscreen && !options.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.window_width, options.window_height, flags);
+  if (!window_) {
+    fmt::print(stderr, "swivel: cannot open a window: {}\n", SDL_GetError());
+    shutdown();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, options.canvas_width, options.canvas_height);
+
+  if (!options.headless) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_)
+      fmt::print(stderr, "swivel: no accelerated drawing ({}); drawing in software\n",
+                 SDL_GetError());
+  }
+  if (!renderer_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    software_ = true;
+  }
+  if (!renderer_) {
+    fmt::print(stderr, "swivel: cannot draw into the window: {}\n", SDL_GetError());
+    shutdown();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_active_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+
+  canvas_ = std::make_unique<CanvasRenderer>(renderer_, &text_, options.canvas_width,
+                                             options.canvas_height);
+  if (!canvas_->ok()) {
+    shutdown();
+    return false;
+  }
+  update_pointer_mapping();
+
+  os_ = SdlOs(window_, options.headless);
+  set_os(&os_);
+  set_rumble(&joypads_);
+  fonts().set_measurer(&text_);
+  pictures().set_decoder(load_image_file);
+  return true;
+}
+
+void SdlPlatform::shutdown() {
+  if (&eng::os() == &os_) set_os(nullptr);
+  if (&eng::rumble() == &joypads_) set_rumble(nullptr);
+  fonts().set_measurer(nullptr);
+  joypads_.close_all();
+  canvas_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  os_.set_window(nullptr);
+  if (image_started_) IMG_Quit();
+  image_started_ = false;
+  if (sdl_started_) {
+    // The picture library's decoder needs SDL2_image, which is about to stop.
+    pictures().set_decoder({});
+    SDL_Quit();
+  }
+  sdl_started_ = false;
+}
+
+void SdlPlatform::update_pointer_mapping() {
+  if (!window_ || !renderer_) return;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0) {
+    dw = ww;
+    dh = wh;
+  }
+  pointer_.window_size = {double(ww), double(wh)};
+  pointer_.drawable_size = {double(dw), double(dh)};
+  pointer_.box = fit_canvas(dw, dh, options_.canvas_width, options_.canvas_height);
+}
+
+void SdlPlatform::poll_events(std::vector<InputEvent>& out, std::vector<OsRequest>* requests) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        if (requests) requests->push_back(OsRequest::CloseWindow);
+        continue;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) update_pointer_mapping();
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus_lost_ = true;
+        continue;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.scancode == SDL_SCANCODE_AC_BACK && !e.key.repeat && requests)
+          requests->push_back(OsRequest::GoBack);
+        break;
+      default:
+        break;
+    }
+    translate_event(e, pointer_, joypads_, out);
+  }
+}
+
+void SdlPlatform::poll(SceneTree& tree) {
+  InputMap& map = tree.input();
+  scratch_.clear();
+  requests_.clear();
+  poll_events(scratch_, &requests_);
+  // Releases that happen while another window has the keyboard never arrive.
+  if (focus_lost_) map.release_all();
+  focus_lost_ = false;
+  for (const InputEvent& ev : scratch_) {
+    map.feed(ev);
+    tree.dispatch_input(ev);
+  }
+  for (OsRequest r : requests_) {
+    tree.dispatch_os_request(r);
+    if (r == OsRequest::CloseWindow && eng::os().quit_on_close()) tree.quit();
+  }
+}
+
+void SdlPlatform::present(const RenderFrame& frame) {
+  if (!canvas_) return;
+  canvas_->draw(frame);
+  update_pointer_mapping();
+  canvas_->blit_to_output(pointer_.box);
+  SDL_RenderPresent(renderer_);
+}
+
+bool SdlPlatform::screenshot(const std::string& path, int scale) {
+  Image img;
+  if (!canvas_ || !canvas_->read_canvas(img)) {
+    fmt::print(stderr, "swivel: no screenshot: nothing was drawn\n");
+    return false;
+  }
+  return save_png(img, path, scale);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/render/fonts.h"
+
+namespace eng::sdl {
+
+// The game's two typefaces through SDL2_ttf, each opened once per size on first use. Text is
+// rendered without anti-aliasing at canvas resolution, so that it scales up as crisp pixels like
+// the rest of the art. A font file that is missing is reported once, by name; its text then
+// draws nothing and measures by estimate.
+class SdlText : public TextMeasurer {
+ public:
+  static constexpr const char* kLatinFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kJapaneseFontPath =
+      "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
+
+  SdlText();
+  ~SdlText() override;
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // For tests and mods: another file for a face (closes the sizes opened so far).
+  void set_font_path(FontFace face, std::string path);
+
+  Vec2 measure(FontFace face, int size, std::string_view utf8) override;
+  // White text on transparent (RGBA32), to be tinted when drawn; nullptr when there is no font
+  // or nothing to draw. The caller frees the surface.
+  SDL_Surface* render(FontFace face, int size, std::string_view utf8);
+
+  // The font at a size, or nullptr (reported once) when its file cannot be opened.
+  TTF_Font* font(FontFace face, int size);
+
+ private:
+  void close_all();
+  bool ttf_ready_ = false;
+  std::string paths_[2];
+  std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
+  bool reported_[2] = {false, false};
+};
+
+}  // namespace eng::sdl
