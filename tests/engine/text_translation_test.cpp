@@ -139,7 +139,10 @@ TEST(TranslationTable, GlobalAccessor) {
   ASSERT_TRUE(translations().load_csv(kTable));
   translations().set_locale("fr");
   EXPECT_EQ(tr("PLAY"), "Jouer");
-  translations().load_csv("");
+  ::testing::internal::CaptureStderr();
+  translations().load_csv("");  // leave the shared table empty for other tests
+  EXPECT_EQ(tr("PLAY"), "PLAY");
+  ::testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
