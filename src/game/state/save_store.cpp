@@ -223,7 +223,11 @@ std::string show(const Value& v) {
 }
 
 void report(const fs::path& file, std::string_view what) {
-  fmt::print(stderr, "save file {}: {}\n", file.string(), what);
+  try {
+    fmt::print(stderr, "save file {}: {}\n", file.string(), what);
+  } catch (...) {
+    // A closed or full stderr must not take the game down with it.
+  }
 }
 
 }  // namespace
