@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/node.h"
+
+namespace game {
+
+// One vibration pattern: how long a handheld buzzes, or how a joypad's two motors run.
+struct VibrationPattern {
+  int handheld_ms;
+  double weak;
+  double strong;
+  double seconds;
+};
+
+// 0 turbo, 1 wheel shield, 2 pushed by another racer, 3 short tick.
+inline constexpr std::array<VibrationPattern, 4> kVibrationPatterns{{
+    {200, 0.0, 0.5, 0.2},
+    {300, 0.5, 0.0, 0.3},
+    {150, 0.3, 0.5, 0.15},
+    {50, 0.3, 0.3, 0.05},
+}};
+
+// Turns `vibrate` requests into handheld vibration (touch control on) or the player's joypad
+// rumble. Senders check the Vibrations setting; this service does not.
+//
+// A request repeated every physics step (being pushed) keeps one rumble running and ends it the
+// pattern's duration after the last request, without a device call per step.
+class Vibrate : public eng::Node {
+ public:
+  Vibrate();
+  void _ready() override;
+  void _physics_process(double delta) override;
+
+  void vibrate(int player_id, int pattern, int controller_id);
+
+ private:
+  struct PadState {
+    int pattern = -1;
+    double ends_at = 0.0;     // when the pattern's rumble should stop
+    double device_until = 0;  // how long the device was asked to run
+  };
+  void rumble_pad(int slot, int pattern);
+
+  std::array<PadState, 2> pads_{};
+  double now_ = 0.0;
+};
+
+}  // namespace game
