@@ -1,5 +1,6 @@
 #include "engine/storage/value_codec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -138,50 +139,58 @@ class Reader {
   // `base` is where these bytes sit in the file, so that errors name file offsets.
   Reader(std::span<const std::uint8_t> bytes, std::size_t base) : bytes_(bytes), base_(base) {}
 
-  std::optional<Value> value(int depth) {
+  // Decodes one value into `out`, in place, so that nested tables are never moved about.
+  bool read(Value& out, int depth) {
     if (depth > kMaxDepth) return fail(fmt::format("nesting deeper than {}", kMaxDepth));
     std::uint32_t header = 0;
     const std::size_t header_at = pos_;
-    if (!u32(header, "value header")) return std::nullopt;
+    if (!u32(header, "value header")) return false;
     const std::uint32_t type = header & 0xFFFFu;
     const bool wide = (header & kFlag64) != 0;
     switch (type) {
       case kTypeNull:
-        return Value{};
+        out = Value{};
+        return true;
       case kTypeBool: {
         std::uint32_t b = 0;
-        if (!u32(b, "bool")) return std::nullopt;
-        return Value{b != 0};
+        if (!u32(b, "bool")) return false;
+        out = Value{b != 0};
+        return true;
       }
       case kTypeInt: {
         if (wide) {
           std::uint64_t i = 0;
-          if (!u64(i, "int64")) return std::nullopt;
-          return Value{static_cast<std::int64_t>(i)};
+          if (!u64(i, "int64")) return false;
+          out = Value{static_cast<std::int64_t>(i)};
+          return true;
         }
         std::uint32_t i = 0;
-        if (!u32(i, "int32")) return std::nullopt;
-        return Value{static_cast<std::int64_t>(static_cast<std::int32_t>(i))};
+        if (!u32(i, "int32")) return false;
+        out = Value{static_cast<std::int64_t>(static_cast<std::int32_t>(i))};
+        return true;
       }
       case kTypeFloat: {
         double d = 0.0;
-        if (!real(wide, d)) return std::nullopt;
-        return Value{d};
+        if (!real(wide, d)) return false;
+        out = Value{d};
+        return true;
       }
       case kTypeString: {
         std::string s;
-        if (!string(s)) return std::nullopt;
-        return Value{std::move(s)};
+        if (!string(s)) return false;
+        out = Value{std::move(s)};
+        return true;
       }
       case kTypeVector2: {
         double x = 0.0, y = 0.0;
-        if (!real(wide, x) || !real(wide, y)) return std::nullopt;
-        return Value{Vec2{x, y}};
+        if (!real(wide, x) || !real(wide, y)) return false;
+        out = Value{Vec2{x, y}};
+        return true;
       }
       case kTypeArray:
-        return array(depth);
+        return array(out, depth);
       case kTypeDictionary:
-        return dictionary(depth);
+        return dictionary(out, depth);
       default:
         pos_ = header_at;
         return fail(fmt::format("unknown value type {}", type));
@@ -192,17 +201,20 @@ class Reader {
   const std::string& error() const { return error_; }
 
  private:
+  // Hostile counts pass the bytes-left check yet would reserve far more memory than the input
+  // holds; tables larger than this grow as they are read instead.
+  static constexpr std::uint32_t kReserveAtMost = 1024;
+
   std::size_t left() const { return bytes_.size() - pos_; }
 
-  std::nullopt_t fail(std::string what) {
+  bool fail(std::string what) {
     if (error_.empty()) error_ = fmt::format("{} at byte {}", what, base_ + pos_);
-    return std::nullopt;
+    return false;
   }
 
   bool need(std::size_t n, const char* what) {
     if (left() >= n) return true;
-    fail(fmt::format("truncated {} ({} bytes needed, {} left)", what, n, left()));
-    return false;
+    return fail(fmt::format("truncated {} ({} bytes needed, {} left)", what, n, left()));
   }
 
   bool u32(std::uint32_t& v, const char* what) {
@@ -249,49 +261,47 @@ class Reader {
     return true;
   }
 
-  std::optional<Value> array(int depth) {
+  bool array(Value& out, int depth) {
     std::uint32_t count = 0;
-    if (!u32(count, "array count")) return std::nullopt;
+    if (!u32(count, "array count")) return false;
     count &= 0x7FFFFFFFu;
     // Every element takes at least a 4-byte header.
     if (count > left() / 4) {
       return fail(fmt::format("array count {} larger than the {} bytes left", count, left()));
     }
-    Array a;
-    a.reserve(count);
+    out = Value{Array{}};
+    Array& a = *out.array_ptr();
+    a.reserve(std::min(count, kReserveAtMost));
     for (std::uint32_t i = 0; i < count; ++i) {
-      auto e = value(depth + 1);
-      if (!e) return std::nullopt;
-      a.push_back(std::move(*e));
+      if (!read(a.emplace_back(), depth + 1)) return false;
     }
-    return Value{std::move(a)};
+    return true;
   }
 
-  std::optional<Value> dictionary(int depth) {
+  bool dictionary(Value& out, int depth) {
     std::uint32_t count = 0;
-    if (!u32(count, "dictionary count")) return std::nullopt;
+    if (!u32(count, "dictionary count")) return false;
     count &= 0x7FFFFFFFu;
     // Every entry takes at least two 4-byte headers.
     if (count > left() / 8) {
       return fail(fmt::format("dictionary count {} larger than the {} bytes left", count, left()));
     }
-    Dictionary d;
+    out = Value{Dictionary{}};
+    Dictionary& d = *out.dictionary_ptr();
+    std::string key;
     for (std::uint32_t i = 0; i < count; ++i) {
       std::uint32_t key_header = 0;
       const std::size_t key_at = pos_;
-      if (!u32(key_header, "dictionary key")) return std::nullopt;
+      if (!u32(key_header, "dictionary key")) return false;
       if ((key_header & 0xFFFFu) != kTypeString) {
         pos_ = key_at;
         return fail(fmt::format("dictionary key of type {} is not a string", key_header & 0xFFFFu));
       }
-      std::string key;
-      if (!string(key)) return std::nullopt;
-      auto v = value(depth + 1);
-      if (!v) return std::nullopt;
+      if (!string(key)) return false;
       // A repeated key keeps its first position and its last value.
-      d.set(key, std::move(*v));
+      if (!read(d.set(key, Value{}), depth + 1)) return false;
     }
-    return Value{std::move(d)};
+    return true;
   }
 
   std::span<const std::uint8_t> bytes_;
@@ -342,8 +352,9 @@ DecodeResult decode_at(std::span<const std::uint8_t> bytes, std::size_t base) {
   DecodeResult result;
   try {
     Reader reader(bytes, base);
-    result.value = reader.value(0);
-    if (result.value) {
+    Value v;
+    if (reader.read(v, 0)) {
+      result.value = std::move(v);
       result.consumed = reader.pos();
     } else {
       result.error = reader.error();
