@@ -61,7 +61,7 @@ CanvasRenderer::CanvasRenderer(SDL_Renderer* renderer, SdlText* text, int canvas
 
 CanvasRenderer::~CanvasRenderer() {
   forget_textures();
-  for (SDL_Texture* t : {canvas_, light_, glow_a_, glow_b_}) {
+  for (SDL_Texture* t : {canvas_, light_, glow_half_, glow_a_, glow_b_}) {
     if (t) SDL_DestroyTexture(t);
   }
 }
@@ -105,13 +105,13 @@ void CanvasRenderer::make_light_texture() {
   SDL_SetTextureScaleMode(light_, SDL_ScaleModeLinear);
 }
 
-SDL_Texture* CanvasRenderer::picture(int id) {
+CanvasRenderer::Picture* CanvasRenderer::picture(int id) {
   const Image* img = pictures().image(id);
   if (!img || img->empty()) return nullptr;
   if (pictures_.size() < size_t(id)) pictures_.resize(size_t(id));
   Picture& p = pictures_[size_t(id - 1)];
   const uint32_t version = pictures().version(id);
-  if (p.texture && p.version == version) return p.texture;
+  if (p.texture && p.version == version) return &p;
   if (p.texture && (p.w != img->width() || p.h != img->height())) {
     SDL_DestroyTexture(p.texture);
     p.texture = nullptr;
@@ -120,21 +120,22 @@ SDL_Texture* CanvasRenderer::picture(int id) {
     p.texture = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                   img->width(), img->height());
     if (!p.texture) return nullptr;
-    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
     p.w = img->width();
     p.h = img->height();
   }
   // The renderers are fastest with their native ARGB words.
   swizzle_.resize(img->pixels().size());
+  p.opaque = true;
   for (size_t i = 0; i < swizzle_.size(); ++i) {
     const Rgba c = img->pixels()[i];
     swizzle_[i] = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    p.opaque = p.opaque && c.a == 255;
   }
   SDL_UpdateTexture(p.texture, nullptr, swizzle_.data(), p.w * 4);
   p.version = version;
   ++stats_.uploads;
-  return p.texture;
+  return &p;
 }
 
 const CanvasRenderer::TextTexture* CanvasRenderer::text_texture(int size, const std::string& utf8) {
@@ -228,16 +229,26 @@ void CanvasRenderer::draw_lights(const RenderFrame& frame, const RenderView& vie
 
 void CanvasRenderer::draw_glow(const RenderFrame& frame) {
   const int gw = std::max(1, canvas_w_ / kGlowDivisor), gh = std::max(1, canvas_h_ / kGlowDivisor);
+  if (!glow_half_) {
+    glow_half_ = make_target(gw * 2, gh * 2);
+    if (glow_half_) SDL_SetTextureScaleMode(glow_half_, SDL_ScaleModeLinear);
+  }
   if (!glow_a_) glow_a_ = make_target(gw, gh);
   if (!glow_b_) glow_b_ = make_target(gw, gh);
-  if (!glow_a_ || !glow_b_) return;
-  // Small copy of the world, multiplied by itself so that the bright parts dominate.
+  if (!glow_half_ || !glow_a_ || !glow_b_) return;
+  // Small copy of the world in two halving steps, each averaging 2×2 pixels, so that thin lines
+  // glow along their whole length instead of where they happen to meet the coarse grid.
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+  SDL_SetRenderTarget(r_, glow_half_);
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  // Multiplied by itself, so that the bright parts dominate.
   SDL_SetRenderTarget(r_, glow_a_);
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_MOD);
-  SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureBlendMode(glow_half_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(r_, glow_half_, nullptr, nullptr);
+  SDL_SetTextureBlendMode(glow_half_, SDL_BLENDMODE_MOD);
+  SDL_RenderCopy(r_, glow_half_, nullptr, nullptr);
   // Box blur: five shifted copies averaged into the second texture.
   SDL_SetRenderTarget(r_, glow_b_);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -287,11 +298,15 @@ void CanvasRenderer::draw_command(const DrawCommand& cmd, const Transform2& base
 }
 
 void CanvasRenderer::draw_texture(const DrawCommand& cmd, const Transform2& t) {
-  SDL_Texture* tex = picture(cmd.texture);
-  if (!tex) return;
+  Picture* pic = picture(cmd.texture);
+  if (!pic) return;
+  SDL_Texture* tex = pic->texture;
   const SDL_Rect src = to_rect(cmd.src);
   if (src.w <= 0 || src.h <= 0) return;
   set_mod(tex, cmd.color);
+  // Floors and walls are opaque: a plain copy is much cheaper than blending in software.
+  SDL_SetTextureBlendMode(
+      tex, pic->opaque && cmd.color.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   bool fh = cmd.flip_h, fv = cmd.flip_v;
   if (axis_aligned(t)) {
     const Vec2 p0 = t.xform(cmd.dst.position), p1 = t.xform(cmd.dst.end());
@@ -433,7 +448,16 @@ void CanvasRenderer::blit_to_output(const Letterbox& box) {
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
+  // Only the bars need clearing; the canvas covers the rest.
+  int ow = 0, oh = 0;
+  SDL_GetRendererOutputSize(r_, &ow, &oh);
+  const SDL_Rect bars[4] = {{0, 0, ow, box.y},
+                            {0, box.y + box.h, ow, oh - box.y - box.h},
+                            {0, box.y, box.x, box.h},
+                            {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
+  for (const SDL_Rect& bar : bars) {
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r_, &bar);
+  }
   const SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(r_, canvas_, nullptr, &dst);

@@ -57,6 +57,7 @@ class CanvasRenderer {
     SDL_Texture* texture = nullptr;
     uint32_t version = 0;
     int w = 0, h = 0;
+    bool opaque = false;  // every pixel fully covers: copied without blending when not faded
   };
   struct TextTexture {
     std::string key;
@@ -64,7 +65,7 @@ class CanvasRenderer {
     int w = 0, h = 0;
   };
 
-  SDL_Texture* picture(int id);
+  Picture* picture(int id);
   const TextTexture* text_texture(int size, const std::string& utf8);
   SDL_Texture* make_target(int w, int h);
   void make_light_texture();
@@ -85,6 +86,7 @@ class CanvasRenderer {
   int canvas_w_, canvas_h_;
   SDL_Texture* canvas_ = nullptr;
   SDL_Texture* light_ = nullptr;
+  SDL_Texture* glow_half_ = nullptr;
   SDL_Texture* glow_a_ = nullptr;
   SDL_Texture* glow_b_ = nullptr;
   std::vector<Picture> pictures_;  // by TextureId - 1

@@ -60,12 +60,48 @@ TTF_Font* SdlText::font(FontFace face, int size) {
   return f;
 }
 
+bool SdlText::split_runs(FontFace face, int size, std::string_view utf8, std::vector<Run>& out) {
+  out.clear();
+  TTF_Font* primary = font(face, size);
+  if (!primary) return false;
+  if (!utf8::is_valid(utf8.begin(), utf8.end())) {
+    out.push_back({primary, std::string(utf8)});
+    return true;
+  }
+  TTF_Font* secondary = nullptr;
+  bool secondary_tried = false;
+  for (auto it = utf8.begin(); it != utf8.end();) {
+    const auto start = it;
+    const uint32_t cp = utf8::next(it, utf8.end());
+    TTF_Font* f = primary;
+    if (cp > ' ' && !TTF_GlyphIsProvided32(primary, cp)) {
+      if (!secondary_tried) {
+        secondary_tried = true;
+        secondary = font(face == FontFace::Latin ? FontFace::Japanese : FontFace::Latin, size);
+      }
+      if (secondary && TTF_GlyphIsProvided32(secondary, cp)) f = secondary;
+    }
+    // Spaces stay with the run they are in.
+    if (!out.empty() && (out.back().font == f || cp == ' '))
+      out.back().text.append(start, it);
+    else
+      out.push_back({f, std::string(start, it)});
+  }
+  return true;
+}
+
 Vec2 SdlText::measure(FontFace face, int size, std::string_view utf8) {
-  const std::string text(utf8);
-  if (TTF_Font* f = font(face, size)) {
-    int w = 0, h = 0;
-    if (text.empty()) return {0, double(TTF_FontHeight(f))};
-    if (TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0) return {double(w), double(h)};
+  std::vector<Run> runs;
+  if (split_runs(face, size, utf8, runs)) {
+    int total = 0, height = TTF_FontHeight(font(face, size));
+    for (const Run& r : runs) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(r.font, r.text.c_str(), &w, &h) == 0) {
+        total += w;
+        height = std::max(height, h);
+      }
+    }
+    return {double(total), double(height)};
   }
   const auto cps = utf8::is_valid(utf8.begin(), utf8.end())
                        ? utf8::distance(utf8.begin(), utf8.end())
@@ -74,15 +110,45 @@ Vec2 SdlText::measure(FontFace face, int size, std::string_view utf8) {
 }
 
 SDL_Surface* SdlText::render(FontFace face, int size, std::string_view utf8) {
-  if (utf8.empty()) return nullptr;
-  TTF_Font* f = font(face, size);
-  if (!f) return nullptr;
-  const std::string text(utf8);
-  SDL_Surface* solid = TTF_RenderUTF8_Solid(f, text.c_str(), SDL_Color{255, 255, 255, 255});
-  if (!solid) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(solid, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(solid);
-  return rgba;
+  std::vector<Run> runs;
+  if (utf8.empty() || !split_runs(face, size, utf8, runs)) return nullptr;
+  std::vector<SDL_Surface*> pieces;
+  int width = 0, ascent = 0, descent = 0;
+  for (const Run& r : runs) {
+    SDL_Surface* solid =
+        TTF_RenderUTF8_Solid(r.font, r.text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rgba =
+        solid ? SDL_ConvertSurfaceFormat(solid, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (solid) SDL_FreeSurface(solid);
+    pieces.push_back(rgba);
+    if (!rgba) continue;
+    width += rgba->w;
+    ascent = std::max(ascent, TTF_FontAscent(r.font));
+    descent = std::max(descent, rgba->h - TTF_FontAscent(r.font));
+  }
+  SDL_Surface* out = nullptr;
+  if (pieces.size() == 1) {
+    out = pieces[0];
+  } else if (width > 0) {
+    // Pieces of different fonts share one baseline.
+    out = SDL_CreateRGBSurfaceWithFormat(0, width, ascent + descent, 32, SDL_PIXELFORMAT_RGBA32);
+    int x = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      SDL_Surface* p = pieces[i];
+      if (!p) continue;
+      if (out) {
+        SDL_SetSurfaceBlendMode(p, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{x, ascent - TTF_FontAscent(runs[i].font), p->w, p->h};
+        SDL_BlitSurface(p, nullptr, out, &dst);
+      }
+      x += p->w;
+      SDL_FreeSurface(p);
+    }
+  } else {
+    for (SDL_Surface* p : pieces)
+      if (p) SDL_FreeSurface(p);
+  }
+  return out;
 }
 
 }  // namespace eng::sdl

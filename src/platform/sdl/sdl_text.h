@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/render/fonts.h"
 
@@ -14,8 +15,9 @@ namespace eng::sdl {
 
 // The game's two typefaces through SDL2_ttf, each opened once per size on first use. Text is
 // rendered without anti-aliasing at canvas resolution, so that it scales up as crisp pixels like
-// the rest of the art. A font file that is missing is reported once, by name; its text then
-// draws nothing and measures by estimate.
+// the rest of the art. Characters the face lacks come from the other face (the Japanese face has
+// no Latin letters, and a racer's name may mix scripts). A font file that is missing is reported
+// once, by name; its text then draws nothing and measures by estimate.
 class SdlText : public TextMeasurer {
  public:
   static constexpr const char* kLatinFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -39,6 +41,12 @@ class SdlText : public TextMeasurer {
   TTF_Font* font(FontFace face, int size);
 
  private:
+  struct Run {
+    TTF_Font* font;
+    std::string text;
+  };
+  // Splits the text into pieces that one font can draw each.
+  bool split_runs(FontFace face, int size, std::string_view utf8, std::vector<Run>& out);
   void close_all();
   bool ttf_ready_ = false;
   std::string paths_[2];
