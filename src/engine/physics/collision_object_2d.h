@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/node2d.h"
+#include "engine/physics/physics_world.h"
+
+namespace eng {
+
+class CollisionShape2D;
+class SceneTree;
+
+// Makes `world` the physics of `tree` and lets scene nodes hear its events. The world must
+// outlive the tree (the tree's teardown removes the nodes' objects from it).
+void attach_physics(SceneTree& tree, PhysicsWorld& world);
+
+// The physics world of the tree the node is in, or nullptr.
+PhysicsWorld* physics_world_of(const Node* node);
+
+// A node with an object in the tree's physics world. The object exists while the node is in
+// the tree; its transform follows the node's global transform (a scaled parent scales the
+// shapes) and its layer and mask follow the fields below, read at every step.
+// Leaving the tree reports the node as leaving every area it was inside, while it is still
+// alive, except when a whole scene is torn down.
+class CollisionObject2D : public Node2D, public PhysicsSyncSource {
+ public:
+  ~CollisionObject2D() override;
+
+  uint32_t collision_layer = 1;
+  uint32_t collision_mask = 1;
+
+  PhysicsId physics_id() const { return id_; }
+  PhysicsWorld* world() const { return world_; }
+  bool is_registered() const { return world_ != nullptr; }
+
+  // Collision off: blocks nothing, detects nothing, is detected by nothing. The deferred form
+  // takes effect after this physics step, like the shape and detection switches.
+  void set_collision_enabled(bool on);
+  void set_collision_enabled_deferred(bool on);
+  bool is_collision_enabled() const;
+
+  // Pushes the node's current global transform to the world at once (after a teleport that
+  // other movers must see within the same step).
+  void force_update_transform();
+
+  void _enter_tree() final;
+  void _exit_tree() final;
+  void sync_physics() override;
+
+  // The node behind a world object of a node-backed world.
+  static CollisionObject2D* from_user(void* user) { return static_cast<CollisionObject2D*>(user); }
+
+ protected:
+  CollisionObject2D(std::string name, BodyKind kind);
+  // After the object was created in the world, before the node's shapes join it.
+  virtual void registered() {}
+  // Before the object leaves the world.
+  virtual void unregistering() {}
+
+ private:
+  friend class CollisionShape2D;
+  struct Link {
+    const CanvasItem* item;
+    const Node2D* node2d;  // the same item when it is a Node2D: its fields are read directly
+  };
+  void build_chain();
+  Transform2 global_xform() const;
+  void attach(CollisionShape2D* shape);
+  void detach(CollisionShape2D* shape);
+  void sync_shape(CollisionShape2D* shape);
+
+  BodyKind kind_;
+  PhysicsWorld* world_ = nullptr;
+  PhysicsId id_;
+  bool collision_enabled_ = true;
+  std::vector<Link> chain_;  // this node and its canvas-item ancestors, nearest first
+  std::vector<CollisionShape2D*> shapes_;
+};
+
+}  // namespace eng
