@@ -1,0 +1,50 @@
+#include "art/art.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "art/catalog.h"
+
+namespace art {
+namespace {
+
+struct Index {
+  detail::Catalog catalog;
+  std::unordered_map<std::string_view, size_t> by_name;
+  std::vector<std::string> names;
+
+  Index() {
+    detail::add_racers(catalog);
+    detail::add_tiles(catalog);
+    detail::add_props(catalog);
+    detail::add_items(catalog);
+    detail::add_effects(catalog);
+    detail::add_ui(catalog);
+    for (size_t i = 0; i < catalog.entries.size(); ++i) {
+      by_name.emplace(catalog.entries[i].first, i);
+      names.push_back(catalog.entries[i].first);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+  }
+};
+
+const Index& index() {
+  static const Index idx;
+  return idx;
+}
+
+}  // namespace
+
+std::optional<eng::Image> make_picture(std::string_view resource_name) {
+  const Index& idx = index();
+  const auto it = idx.by_name.find(resource_name);
+  if (it == idx.by_name.end()) return std::nullopt;
+  return idx.catalog.entries[it->second].second();
+}
+
+const std::vector<std::string>& picture_names() {
+  return index().names;
+}
+
+}  // namespace art

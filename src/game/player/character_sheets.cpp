@@ -1,0 +1,83 @@
+#include "game/player/character_sheets.h"
+
+namespace game {
+namespace {
+
+constexpr std::array<int, kCharacters> kImageNumbers{1,  2,  3,  4,  5,  14, 7,  8,  15,
+                                                     10, 12, 11, 13, 16, 17, 18, 19, 20};
+constexpr std::array<const char*, kSeasonLooks> kLookTags{"", "_halloween", "_Xmas", "_easter",
+                                                          "_naked"};
+constexpr std::array<const char*, kChairLooks> kChairTags{"",      "_rogue", "_racer",
+                                                          "_boss", "_mcfly", "_toilet"};
+
+// Characters that have no sheet of their own in a season look wear the normal look instead.
+bool lacks_look(int season, int character) {
+  if (season == 1) return character == 14 || character == 16;
+  if (season == 4) return character == 14 || character == 16 || character == 18;
+  return false;
+}
+
+}  // namespace
+
+std::optional<int> character_image_number(int character) {
+  if (character < 1 || character > kCharacters) return std::nullopt;
+  return kImageNumbers[size_t(character - 1)];
+}
+
+std::optional<std::string> sheet_name(int season, int chair_type, int character) {
+  const auto image = character_image_number(character);
+  if (!image || season < 0 || season >= kSeasonLooks || chair_type < 0 || chair_type >= kChairLooks)
+    return std::nullopt;
+  const char* look = lacks_look(season, character) ? "" : kLookTags[size_t(season)];
+  return "Player/Char" + std::to_string(*image) + look + kChairTags[size_t(chair_type)] + "_6c.png";
+}
+
+SheetSet default_sheet_set() {
+  SheetSet set;
+  for (int c = 1; c <= kCharacters; ++c)
+    set[size_t(c - 1)] = *sheet_name(0, 0, c);
+  return set;
+}
+
+SeasonChoice check_season(int seasonEvent, int chairType) {
+  SeasonChoice out;
+  if (seasonEvent < 0 || seasonEvent >= kSeasonLooks) return out;
+  if (chairType >= 0 && chairType < kChairLooks) {
+    SheetSet set;
+    for (int c = 1; c <= kCharacters; ++c)
+      set[size_t(c - 1)] = *sheet_name(seasonEvent, chairType, c);
+    out.sheets = std::move(set);
+  }
+  RacerLight light;
+  switch (seasonEvent) {
+    case 1:
+      light.enabled = true;
+      break;
+    case 2:
+      light.enabled = true;
+      light.energy = 0.5;
+      break;
+    case 4:
+      light.enabled = true;
+      light.energy = 0.5;
+      light.color = eng::Color::hex(0xffd79f);
+      break;
+    default:
+      break;
+  }
+  out.light = light;
+  return out;
+}
+
+std::optional<std::string> sheet_for_character(const SheetSet& set, int character,
+                                               int last_character) {
+  if (character < 1 || character > last_character || character > kCharacters) return std::nullopt;
+  return set[size_t(character - 1)];
+}
+
+std::optional<std::string> couch_sitter_sheet(int character) {
+  if (character < 1 || character > 17) return std::nullopt;
+  return "Player/Char" + std::to_string(kImageNumbers[size_t(character - 1)]) + ".png";
+}
+
+}  // namespace game
