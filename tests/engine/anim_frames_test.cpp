@@ -64,6 +64,9 @@ TEST_F(FramePlayerTest, NonLoopingAnimationFinishesOnceAndHoldsItsLastFrame) {
   EXPECT_FALSE(player.finished());
   EXPECT_TRUE(player.advance(5.0));
   EXPECT_EQ(player.sheet_frame(), 26);
+  player.play();  // resuming a finished animation replays it too
+  EXPECT_EQ(player.frame(), 0);
+  EXPECT_TRUE(player.is_playing());
 }
 
 TEST_F(FramePlayerTest, PlayStopAndFrame) {

@@ -60,8 +60,10 @@ class FramePlayer {
   // Plays `name`. The animation already playing goes on undisturbed; another one (or one that has
   // finished) starts from its first frame. An unknown name changes nothing and returns false.
   bool play(std::string_view name);
-  // Resumes the current animation where it stands.
-  void play() { playing_ = !current_.empty(); }
+  // Resumes the current animation where it stands (replays it once it has finished).
+  void play() {
+    if (!current_.empty()) play(std::string(current_));
+  }
   // Stops where it stands; the frame stays on screen.
   void stop() { playing_ = false; }
   bool is_playing() const { return playing_; }
