@@ -330,6 +330,26 @@ TEST_F(SoftwareCanvas, JapaneseTextUsesItsOwnFace) {
   EXPECT_GT(count({255, 255, 255, 255}), 30);
 }
 
+TEST_F(SoftwareCanvas, CharactersMissingFromAFaceComeFromTheOther) {
+  // The Japanese face has no Latin letters or digits: a lap counter must still read.
+  const Vec2 latin = text_.measure(FontFace::Latin, 12, "Lap 1/3");
+  EXPECT_EQ(text_.measure(FontFace::Japanese, 12, "Lap 1/3").x, latin.x);
+  const Vec2 kana = text_.measure(FontFace::Japanese, 12, "ユキ");
+  const Vec2 mixed = text_.measure(FontFace::Latin, 12, "Lap 1/3ユキ");
+  EXPECT_EQ(mixed.x, latin.x + kana.x);
+
+  SDL_Surface* s = text_.render(FontFace::Latin, 12, "Lap 1/3ユキ");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->w, int(mixed.x));
+  // Some of the kana's pixels are set (not an empty gap where the Latin face has no glyph).
+  int lit = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = int(latin.x); x < s->w; ++x)
+      lit += static_cast<const uint8_t*>(s->pixels)[y * s->pitch + x * 4 + 3] != 0;
+  SDL_FreeSurface(s);
+  EXPECT_GT(lit, 20);
+}
+
 TEST_F(SoftwareCanvas, SteadyFrameRendersNoNewTextAndOldTextsAreDropped) {
   RenderFrame f = black_frame();
   f.screen.push_back(text("Lap 1/3", {0, 0}, {1, 1, 1, 1}));

@@ -11,6 +11,7 @@ namespace eng::sdl {
 namespace {
 constexpr int kMinSize = 4;
 constexpr int kMaxSize = 128;
+constexpr size_t kMeasureCacheLimit = 4096;
 }  // namespace
 
 SdlText::SdlText() : paths_{kLatinFontPath, kJapaneseFontPath} {
@@ -27,6 +28,7 @@ SdlText::~SdlText() {
 }
 
 void SdlText::close_all() {
+  measured_.clear();
   for (auto& [key, f] : open_) {
     if (f) TTF_CloseFont(f);
   }
@@ -91,6 +93,15 @@ bool SdlText::split_runs(FontFace face, int size, std::string_view utf8, std::ve
 }
 
 Vec2 SdlText::measure(FontFace face, int size, std::string_view utf8) {
+  std::string key = fmt::format("{}:{}:{}", int(face), size, utf8);
+  if (auto it = measured_.find(key); it != measured_.end()) return it->second;
+  if (measured_.size() >= kMeasureCacheLimit) measured_.clear();
+  const Vec2 size_px = measure_uncached(face, size, utf8);
+  measured_.emplace(std::move(key), size_px);
+  return size_px;
+}
+
+Vec2 SdlText::measure_uncached(FontFace face, int size, std::string_view utf8) {
   std::vector<Run> runs;
   if (split_runs(face, size, utf8, runs)) {
     int total = 0, height = TTF_FontHeight(font(face, size));

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,12 +47,15 @@ class SdlText : public TextMeasurer {
     std::string text;
   };
   // Splits the text into pieces that one font can draw each.
+  Vec2 measure_uncached(FontFace face, int size, std::string_view utf8);
   bool split_runs(FontFace face, int size, std::string_view utf8, std::vector<Run>& out);
   void close_all();
   bool ttf_ready_ = false;
   std::string paths_[2];
   std::map<std::pair<int, int>, TTF_Font*> open_;  // (face, size)
   bool reported_[2] = {false, false};
+  // Screens measure the same labels every frame.
+  std::unordered_map<std::string, Vec2> measured_;
 };
 
 }  // namespace eng::sdl
