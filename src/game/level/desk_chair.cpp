@@ -1,0 +1,149 @@
+#include "game/level/desk_chair.h"
+
+#include <cassert>
+#include <cstdio>
+
+#include "engine/core/scene_tree.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/light2d.h"
+#include "engine/render/sprite2d.h"
+#include "game/player/racer_body.h"
+#include "game/state/layers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kChairCount = 6;
+constexpr int kNoSeason = 0;
+constexpr int kEaster = 3;
+
+constexpr std::array<const char*, kChairCount> kChairPictures{
+    "Level/Desk_chair.png",        "Level/Desk_chair_green.png", "Level/Desk_chair_red.png",
+    "Level/Desk_chair_yellow.png", "Level/Desk_chair_blue.png",  "Level/Desk_chair_violet.png"};
+
+// The chair is 16 px wide; its body is small enough that a racer 8 px below its centre is free,
+// its nearness area reaches a racer standing right beside it.
+constexpr double kBodyHalf = 3.0;
+constexpr double kNearRadius = 14.0;
+
+// Racers only: a body on a racer layer that really is a racer with an id in range.
+RacerBody* racer_on_racer_layer(eng::Node* body) {
+  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
+  if (!object || !eng::layers_meet(object->collision_layer, layers::kAnyRacer)) return nullptr;
+  return racer_of(body);
+}
+
+}  // namespace
+
+std::string desk_chair_name(int chair_id) {
+  return chair_id == 0 ? "Desk_chair" : "Desk_chair" + std::to_string(chair_id);
+}
+
+Desk_chair::Desk_chair(int chair_id, std::string name)
+    : eng::StaticBody2D(name.empty() ? desk_chair_name(chair_id) : std::move(name)), id(chair_id) {
+  collision_layer = layers::kDeskChair;
+  collision_mask = 0;
+}
+
+void Desk_chair::_ready() {
+  body_shape = get<eng::CollisionShape2D>("CollisionShape2D");
+  nearness_area = get<eng::Area2D>("Area2D");
+  nearness_shape = get<eng::CollisionShape2D>("Area2D/CollisionShape2D");
+  sprite = get<eng::Sprite2D>("Sprite");
+  light = get<eng::PointLight2D>("Light2D");
+  player_near.fill(false);
+  Stats_Signals* s = stats();
+  if (!s) return;
+  if (light && (s->seasonEvent == kNoSeason || s->seasonEvent == kEaster)) light->enabled = false;
+  if (s->bigChairModeActive) scale = {2, 2};
+  s->bus.chairInUse.connect_method(this, &Desk_chair::disappear);
+  s->bus.chairUnused.connect_method(this, &Desk_chair::appear);
+  if (nearness_area) {
+    nearness_area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
+    nearness_area->body_exited.connect(this, [this](eng::Node* b) { _on_body_exited(b); });
+  }
+  check_racers_started();
+  s->bus.chairPosition.emit(id, global_position());
+}
+
+// A racer that has not started misses this chair's announcement and would later mount at a
+// stale spot: the level must place its racers before its chairs.
+void Desk_chair::check_racers_started() const {
+#ifndef NDEBUG
+  eng::Node* scene = tree() ? tree()->current_scene() : nullptr;
+  if (!scene) return;
+  eng::for_each_in_tree(scene, [this](eng::Node* n) {
+    if (dynamic_cast<RacerBody*>(n) && !n->is_ready()) {
+      std::fprintf(stderr, "level error: racer '%s' comes after desk chair '%s'\n",
+                   n->name().c_str(), name().c_str());
+      assert(!"racers must come before desk chairs in the level");
+    }
+  });
+#endif
+}
+
+void Desk_chair::_on_body_entered(eng::Node* body) {
+  RacerBody* racer = racer_on_racer_layer(body);
+  if (!racer) return;
+  player_near[size_t(racer->id - 1)] = true;
+  if (Stats_Signals* s = stats()) s->bus.nearChair.emit(id, racer->id);
+}
+
+void Desk_chair::_on_body_exited(eng::Node* body) {
+  RacerBody* racer = racer_on_racer_layer(body);
+  if (!racer) return;
+  player_near[size_t(racer->id - 1)] = false;
+  if (Stats_Signals* s = stats()) s->bus.awayFromChair.emit(id, racer->id);
+}
+
+void Desk_chair::disappear(int chair, int player) {
+  if (chair != id || !valid_racer(player) || !player_near[size_t(player - 1)]) return;
+  player_near[size_t(player - 1)] = false;
+  hide();
+  set_standing(false);
+}
+
+void Desk_chair::appear(int chair, eng::Vec2 _position) {
+  if (chair != id) return;
+  set_global_position(_position);
+  if (Stats_Signals* s = stats()) s->bus.chairPosition.emit(id, _position);
+  show();
+  set_standing(true);
+}
+
+// Both switches wait for the end of the step; switching the nearness area off reports every
+// racer inside as leaving, switching it on reports them as entering.
+void Desk_chair::set_standing(bool on) {
+  if (body_shape) body_shape->set_disabled_deferred(!on);
+  if (nearness_shape) nearness_shape->set_disabled_deferred(!on);
+}
+
+std::unique_ptr<Desk_chair> make_desk_chair(int chair_id) {
+  auto chair = std::make_unique<Desk_chair>(chair_id);
+  chair->add<eng::CollisionShape2D>("CollisionShape2D",
+                                    eng::Shape::rectangle({kBodyHalf, kBodyHalf}));
+  auto* sprite = chair->add<eng::Sprite2D>("Sprite");
+  if (chair_id >= 0 && chair_id < kChairCount)
+    sprite->set_texture(kChairPictures[size_t(chair_id)]);
+  auto* area = chair->add<eng::Area2D>("Area2D");
+  area->collision_layer = 0;
+  area->collision_mask = layers::kAnyRacer;
+  area->set_monitorable(false);
+  area->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kNearRadius));
+  chair->add<eng::PointLight2D>("Light2D");
+  return chair;
+}
+
+Desk_chair* find_desk_chair(eng::Node* scene, int chair_id) {
+  if (!scene) return nullptr;
+  Desk_chair* found = nullptr;
+  eng::for_each_in_tree(scene, [&](eng::Node* n) {
+    auto* c = dynamic_cast<Desk_chair*>(n);
+    if (!found && c && c->id == chair_id) found = c;
+  });
+  return found;
+}
+
+}  // namespace game

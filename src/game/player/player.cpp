@@ -1,0 +1,555 @@
+#include "game/player/player.h"
+
+#include <algorithm>
+
+#include "engine/anim/animated_sprite2d.h"
+#include "engine/anim/animation_player.h"
+#include "engine/anim/animation_tree.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/light2d.h"
+#include "engine/render/sprite2d.h"
+#include "game/enemies/push_away_area.h"
+#include "game/level/desk_chair.h"
+#include "game/player/chair_types.h"
+#include "game/player/character_sheets.h"
+#include "game/player/player_animations.h"
+#include "game/state/layers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCouchSeat = 10;
+constexpr int kCouchFrame = 31;
+// How far a racer that gets off its chair stands below it.
+constexpr double kStepOffDistance = 8.0;
+// An axis this fast counts as rolling fast: less grip, and the slipstream shows behind.
+constexpr double kFastAxis = 50.0;
+constexpr double kFastGrip = 0.8;
+constexpr double kRidingPushBase = 600.0;
+constexpr double kWalkingPush = 300.0;
+constexpr int kOnFootPower = 3;
+constexpr double kFinishStopDelay = 0.5;
+constexpr double kWaterRollFriction = 50.0;
+constexpr double kCarpetRollSpeed = 30.0;
+constexpr int kSecretSeason = 4;
+constexpr int kPushedPattern = 2;
+constexpr double kSweatyEnergy = 35.0;
+
+bool valid_chair(int chair) {
+  return chair >= 0 && chair < kDeskChairCount;
+}
+
+}  // namespace
+
+Player::Player(std::string name) : eng::KinematicBody2D(std::move(name)) {
+  collision_layer = layers::kRacer;
+  collision_mask = layers::kRacerMask;
+}
+
+Player::~Player() = default;
+
+// --- start-up --------------------------------------------------------------------------------
+
+void Player::_ready() {
+  find_children();
+  Stats_Signals* s = stats();
+  check_season();
+  choose_chair();
+  if (PushAwayArea) PushAwayArea->id = id;
+  if (s && s->bigChairModeActive) scale = {2, 2};
+  lowEnergy = false;
+  currentCheckpointNo = 1;
+  speedModifierEnergy = 0;
+  accelModifierEnergy = 0;
+  for (eng::AnimatedSprite2D* b :
+       {annoyedBubble, sweatBubble, loveBubble, smileBubble, fearBubble, water})
+    reset_bubble(b);
+  initial_acceleration = ACCELERATION;
+  initial_roll_friction = ROLL_FRICTION;
+  updateChar();
+  set_slipstream_shape(false);
+  if (animationTree) {
+    animationTree->set_active(true);
+    animationTree->travel("Idle");
+  }
+  subscribe();
+}
+
+void Player::find_children() {
+  sprite = get<eng::Sprite2D>("Sprite");
+  light = get<eng::PointLight2D>("Light2D");
+  annoyedBubble = get<eng::AnimatedSprite2D>("annoyed_bubble");
+  sweatBubble = get<eng::AnimatedSprite2D>("sweat_bubble");
+  loveBubble = get<eng::AnimatedSprite2D>("love_bubble");
+  smileBubble = get<eng::AnimatedSprite2D>("smile_bubble");
+  fearBubble = get<eng::AnimatedSprite2D>("fear_bubble");
+  water = get<eng::AnimatedSprite2D>("water_swimming");
+  turboFX = get<eng::AnimatedSprite2D>("turbo");
+  tiresFX = get<eng::AnimatedSprite2D>("tires_shield");
+  EnergyUseTimer = get<eng::Timer>("EnergyUseTimer");
+  LoveBubbleTimer = get<eng::Timer>("LoveBubbleTimer");
+  turboTimer = get<eng::Timer>("TurboTimer");
+  tiresTimer = get<eng::Timer>("TiresTimer");
+  tiresPatternTimer = get<eng::Timer>("TiresPatternTimer");
+  slipstreamTimer = get<eng::Timer>("slipstreamTimer");
+  slipstreamTimer_speed = get<eng::Timer>("slipstreamTimer_speed");
+  slipstreamExitDelay = get<eng::Timer>("slipstreamExitDelay");
+  OilTimer = get<eng::Timer>("OilTimer");
+  PushAwayArea = get<SoftCollision>("PushAwayArea");
+  slipstreamarea = get<eng::Area2D>("Slipstream/slipstreamarea");
+  slipstreamShape = get<eng::CollisionShape2D>("Slipstream/slipstreamarea/CollisionPolygon2D");
+  animationPlayer = get<eng::AnimationPlayer>("AnimationPlayer");
+  animationTree = get<eng::AnimationTree>("AnimationTree");
+  if (animationPlayer) {
+    animationPlayer->bind_property("frame", [this](const eng::AnimValue& v) {
+      if (sprite && std::holds_alternative<int>(v)) sprite->frame = std::get<int>(v);
+    });
+    animationPlayer->bind_method(std::string(kUseFinishedMethod),
+                                 [this] { use_animation_finished(); });
+  }
+}
+
+void Player::check_season() {
+  const Stats_Signals* s = stats();
+  if (!s || !valid_racer(id)) return;
+  const SeasonChoice choice = game::check_season(s->seasonEvent, s->chairType[size_t(id - 1)]);
+  if (choice.sheets) sheets_ = *choice.sheets;
+  if (choice.light && light) {
+    light->enabled = choice.light->enabled;
+    if (choice.light->energy) light->energy = *choice.light->energy;
+    if (choice.light->color) light->color = *choice.light->color;
+  }
+}
+
+void Player::updateChar() {
+  const Stats_Signals* s = stats();
+  if (!s || !valid_racer(id) || !sprite) return;
+  if (auto sheet = sheet_for_character(sheets_, s->character[size_t(id - 1)]))
+    sprite->set_texture(*sheet);
+}
+
+void Player::choose_chair() {
+  Stats_Signals* s = stats();
+  if (!s || !valid_racer(id)) return;
+  const ChairType* type = chair_type(s->chairType[size_t(id - 1)]);
+  if (!type) return;  // the start values are the regular chair's
+  const ChairHandling& h = type->handling;
+  speedModifier = h.speedModifier;
+  accelModifier = h.accelModifier;
+  frictModifier = h.frictModifier;
+  powerModifier = h.powerModifier;
+  energyModifier = h.energyModifier;
+  no_control_acceleration = h.no_control_acceleration;
+  _chairPower = h._chairPower;
+}
+
+void Player::subscribe() {
+  Stats_Signals* s = stats();
+  if (!s) return;
+  Bus& bus = s->bus;
+  bus.sit.connect_method(this, &Player::sit_down);
+  bus.nearChair.connect_method(this, &Player::ready_to_mount);
+  bus.awayFromChair.connect_method(this, &Player::no_mount);
+  bus.chairPosition.connect_method(this, &Player::updateChairPosition);
+  bus.nearCouchUp.connect_method(this, &Player::ready_for_couch_up);
+  bus.awayFromChouchUp.connect_method(this, &Player::no_sit);
+  bus.nearPool.connect_method(this, &Player::ready_for_pool);
+  bus.awayFromPool.connect_method(this, &Player::no_pool);
+  bus.nearSmoker.connect_method(this, &Player::is_near_smoker);
+  bus.awayFromSmoker.connect_method(this, &Player::away_from_smoker);
+  bus.nearPC.connect_method(this, &Player::nearPC);
+  bus.finish.connect_method(this, &Player::stand_still);
+  bus.stand_still.connect_method(this, &Player::stand_still);
+  if (LoveBubbleTimer)
+    LoveBubbleTimer->timeout.connect(this, [this] { _on_LoveBubbleTimer_timeout(); });
+  if (slipstreamarea) {
+    slipstreamarea->body_entered.connect(this,
+                                         [this](eng::Node* b) { _on_slipstream_body(b, true); });
+    slipstreamarea->body_exited.connect(this,
+                                        [this](eng::Node* b) { _on_slipstream_body(b, false); });
+  }
+}
+
+// --- every frame and step --------------------------------------------------------------------
+
+void Player::_physics_process(double delta) {
+  step_delta_ = delta;
+  switch (state) {
+    case MOVE:
+      move_state(delta);
+      break;
+    case USE:
+      use_state();
+      break;
+    case SIT:
+      sit_still();
+      break;
+  }
+  push_response(delta);
+}
+
+void Player::_input(const eng::InputEvent& event) {
+  if (tree() && tree()->input().event_presses(event, "ui_cancel"))
+    if (Stats_Signals* s = stats()) s->bus.pause.emit();
+}
+
+eng::Vec2 Player::input_vector() const {
+  if (!tree() || !valid_racer(id)) return {};
+  const std::string n = std::to_string(id);
+  return tree()->input().get_vector("left_" + n, "right_" + n, "up_" + n, "down_" + n).normalized();
+}
+
+bool Player::use_counts() const {
+  if (!tree()) return false;
+  const eng::InputMap& in = tree()->input();
+  if (in.is_action_just_pressed_physics("use_" + std::to_string(id))) return true;
+  const Stats_Signals* s = stats();
+  return s && s->mouse_input && in.is_action_just_pressed_physics("mouse_use");
+}
+
+void Player::set_facing(eng::Vec2 direction) {
+  if (!animationTree) return;
+  for (std::string_view state_name : kFacingStates)
+    animationTree->state_machine().set_blend_position(state_name, direction);
+}
+
+void Player::travel(std::string_view state_name) {
+  if (animationTree) animationTree->travel(state_name);
+}
+
+void Player::run_energy_timer() {
+  if (!EnergyUseTimer) return;
+  if (EnergyUseTimer->is_stopped()) EnergyUseTimer->start();
+  EnergyUseTimer->paused = false;
+}
+
+void Player::pause_energy_timer() {
+  if (EnergyUseTimer) EnergyUseTimer->paused = true;
+}
+
+int Player::riding_chair() const {
+  for (int k = 0; k < kDeskChairCount; ++k)
+    if (is_on_chair[size_t(k)]) return k;
+  return -1;
+}
+
+void Player::move_state(double delta) {
+  const Stats_Signals* s = stats();
+  if (!s || !valid_racer(id) || !s->allow_movement[size_t(id - 1)]) return;
+  const eng::Vec2 input = input_vector();
+  if (const int k = riding_chair(); k >= 0) {
+    roll(k, input, delta);
+    move();
+    if (use_counts()) leave_chair(k);
+  } else if (is_in_pool) {
+    pool_step(input, delta);
+  } else {
+    walk(input, delta);
+    move();
+    if (use_counts()) {
+      state = USE;
+      use_time_ = 0.0;
+    }
+  }
+}
+
+void Player::roll(int chair, eng::Vec2 input, double delta) {
+  if (input == eng::Vec2{}) {
+    pause_energy_timer();
+    velocity = eng::move_toward(velocity, {}, (ROLL_FRICTION + frictModifier) * delta);
+    return;
+  }
+  run_energy_timer();
+  roll_vector = input;
+  set_facing(input);
+  travel(kRollStates[size_t(chair)]);
+  const double top = ROLL_SPEED + speedModifier + speedModifierEnergy;
+  const double accel = ACCELERATION + accelModifier + accelModifierEnergy;
+  velocity = eng::move_toward(velocity, input * top, accel * delta);
+  const double base = wasOnWater ? double(no_control_acceleration) : initial_acceleration;
+  const bool fast = std::abs(velocity.x) >= kFastAxis || std::abs(velocity.y) >= kFastAxis;
+  ACCELERATION = fast ? kFastGrip * base : base;
+  set_slipstream_shape(fast);
+}
+
+void Player::walk(eng::Vec2 input, double delta) {
+  if (input == eng::Vec2{}) {
+    pause_energy_timer();
+    travel("Idle");
+    velocity = eng::move_toward(velocity, {}, FRICTION * delta);
+    return;
+  }
+  run_energy_timer();
+  roll_vector = input;
+  set_facing(input);
+  travel("Walk");
+  velocity = eng::move_toward(velocity, roll_vector * MAX_SPEED, ACCELERATION * delta);
+}
+
+// Paddling neither starts nor pauses the energy drain: it keeps what it had at the jump in.
+void Player::pool_step(eng::Vec2 input, double delta) {
+  if (input == eng::Vec2{}) {
+    travel("Idle");
+    velocity = eng::move_toward(velocity, {}, FRICTION * delta);
+  } else {
+    roll_vector = input;
+    if (animationTree) {
+      animationTree->state_machine().set_blend_position("Idle", input);
+      animationTree->state_machine().set_blend_position("Walk", input);
+    }
+    travel("Walk");
+    velocity = eng::move_toward(velocity, roll_vector * MAX_SPEED, ACCELERATION * delta);
+  }
+  move();
+  if (use_counts()) {
+    is_in_pool = false;
+    if (Stats_Signals* s = stats()) s->bus.no_heal.emit(id, this);
+  }
+}
+
+void Player::move() {
+  velocity = move_and_slide(velocity);
+}
+
+void Player::push_response(double delta) {
+  if (!PushAwayArea || !PushAwayArea->is_colliding()) return;
+  Stats_Signals* s = stats();
+  if (s && s->setting_int("Vibrations") == 1) s->bus.vibrate.emit(id, kPushedPattern, id - 1);
+  if (s && s->seasonEvent == kSecretSeason && loveBubble) {
+    show_bubble(loveBubble);
+    if (LoveBubbleTimer) LoveBubbleTimer->start(1.0);
+  }
+  const double factor = is_riding() ? kRidingPushBase + powerModifier : kWalkingPush;
+  velocity += PushAwayArea->get_push_vector() * delta * factor;
+  move();
+}
+
+// --- use -------------------------------------------------------------------------------------
+
+void Player::use_state() {
+  velocity = {};
+  Stats_Signals* s = stats();
+  if (!s) return;
+  if (const int k = chair_to_take(); k >= 0) {
+    take_chair(k);
+  } else if (is_near_couch_up) {
+    s->bus.sit_down.emit(this);
+    if (sprite) sprite->frame = kCouchFrame;
+    show_bubble(loveBubble);
+    travel("Sit");
+    state = SIT;
+  } else if (is_near_pool && !is_in_pool) {
+    s->bus.get_in_pool.emit(this, id);
+    is_in_pool = true;
+    state = MOVE;
+  } else if (nearFood) {
+    travel("Use");
+    s->bus.giveFood.emit();
+    state = MOVE;
+  } else if (nearSmoker) {
+    travel("Use");
+    s->bus.checkFood.emit(this);
+    pause_energy_timer();
+    velocity = {};
+    travel("Idle");
+    state = MOVE;
+  } else if (isNearPC) {
+    travel("Use");
+    s->bus.usePC.emit();
+    state = MOVE;
+  } else {
+    // Nothing to use: reach out and stand still until the reach is over. The reach's own call
+    // ends it; if that call never comes, its length does.
+    travel("Use");
+    use_time_ += step_delta_;
+    if (use_time_ >= kUseAnimationLength - 1e-9) use_animation_finished();
+  }
+}
+
+void Player::use_animation_finished() {
+  if (state == USE) state = MOVE;
+  use_time_ = 0.0;
+}
+
+void Player::sit_still() {
+  travel("Sit");
+  if (!use_counts()) return;
+  reset_bubble(loveBubble);
+  Stats_Signals* s = stats();
+  if (s) s->bus.no_heal.emit(id, this);
+  if (s && s->energy(id) > kSweatyEnergy && sweatBubble) sweatBubble->hide();
+  state = MOVE;
+}
+
+// --- desk chairs -----------------------------------------------------------------------------
+
+int Player::chair_to_take() const {
+  const Stats_Signals* s = stats();
+  for (int k = 0; k < kDeskChairCount; ++k) {
+    if (!is_near_chair[size_t(k)]) continue;
+    // Two racers reaching one chair in the same step: the first holds it already.
+    bool held = false;
+    for (int other = 1; other <= kRacerCount; ++other)
+      if (other != id && s && s->sit[size_t(other - 1)] == k) held = true;
+    if (!held) return k;
+  }
+  return -1;
+}
+
+void Player::take_chair(int chair) {
+  Stats_Signals* s = stats();
+  is_on_chair[size_t(chair)] = true;
+  s->bus.chairInUse.emit(chair, id);
+  s->bus.sit.emit(chair, id);
+  set_global_position(mount_position(chair));
+  if (PushAwayArea) PushAwayArea->pushingFactor = _chairPower;
+  travel(kRollStates[size_t(chair)]);
+  // The last patch a ride ended on still holds the racer: it gets no new entry message from a
+  // carpet or puddle it is already standing in.
+  if (wasOnCarpet) {
+    ROLL_SPEED = kCarpetRollSpeed;
+    show_bubble(annoyedBubble);
+  } else if (wasOnWater) {
+    ACCELERATION = no_control_acceleration;
+    ROLL_FRICTION = kWaterRollFriction;
+    show_bubble(annoyedBubble);
+  }
+  state = MOVE;
+}
+
+// The chair itself knows where it stands; the last announcement is only the fallback for a
+// chair that is not in this scene.
+eng::Vec2 Player::mount_position(int chair) const {
+  if (Desk_chair* c = find_desk_chair(tree() ? tree()->current_scene() : nullptr, chair))
+    return c->global_position();
+  return chairPositions[size_t(chair)];
+}
+
+void Player::leave_chair(int chair) {
+  Stats_Signals* s = stats();
+  is_on_chair[size_t(chair)] = false;
+  set_slipstream_shape(false);
+  s->bus.chairUnused.emit(chair, global_position());
+  step_off_chair();
+  if (PushAwayArea) PushAwayArea->pushingFactor = kOnFootPower;
+  s->bus.sit.emit(kOnFoot, id);
+  travel("Walk");
+  ACCELERATION = initial_acceleration;
+  reset_bubble(annoyedBubble);
+}
+
+// Steps 8 px down off the chair, but never into a wall.
+void Player::step_off_chair() {
+  move_and_collide({0, kStepOffDistance});
+}
+
+void Player::sit_down(int where, int player) {
+  if (player != id) return;
+  if (valid_chair(where)) {
+    is_on_chair[size_t(where)] = true;
+    state = MOVE;
+  } else if (where == kCouchSeat) {
+    state = SIT;
+  }
+}
+
+void Player::ready_to_mount(int chair, int player) {
+  if (player == id && valid_chair(chair)) is_near_chair[size_t(chair)] = true;
+}
+
+void Player::no_mount(int chair, int player) {
+  if (player == id && valid_chair(chair)) is_near_chair[size_t(chair)] = false;
+}
+
+void Player::updateChairPosition(int chairId, eng::Vec2 chairPosition) {
+  if (valid_chair(chairId)) chairPositions[size_t(chairId)] = chairPosition;
+}
+
+// --- props -----------------------------------------------------------------------------------
+
+void Player::ready_for_couch_up(int player_id) {
+  if (player_id == id) is_near_couch_up = true;
+}
+void Player::no_sit(int player_id) {
+  if (player_id == id) is_near_couch_up = false;
+}
+void Player::ready_for_pool(int player_id) {
+  if (player_id == id) is_near_pool = true;
+}
+void Player::no_pool(int player_id) {
+  if (player_id == id) is_near_pool = false;
+}
+void Player::is_near_smoker(int player_id) {
+  if (player_id == id) nearSmoker = true;
+}
+void Player::away_from_smoker(int player_id) {
+  if (player_id != id) return;
+  nearSmoker = false;
+  reset_bubble(loveBubble);
+}
+void Player::nearPC(bool isNear, int player_id) {
+  if (player_id == id) isNearPC = isNear;
+}
+
+// --- finish, bubbles, fear -------------------------------------------------------------------
+
+void Player::stand_still(int player_id) {
+  if (player_id != id || !tree()) return;
+  pause_energy_timer();
+  // A finished racer rolls on for half a second. The wait dies with the racer, so a restart
+  // inside that half second never reaches a freed one.
+  tree()->wait(kFinishStopDelay, this, [this] {
+    velocity = {};
+    travel("Idle");
+    is_on_chair.fill(false);
+  });
+}
+
+void Player::_on_LoveBubbleTimer_timeout() {
+  reset_bubble(loveBubble);
+}
+
+void Player::fear() {
+  show_bubble(fearBubble);
+  if (smileBubble) smileBubble->hide();
+}
+
+void Player::noFear() {
+  reset_bubble(fearBubble);
+}
+
+void Player::destroy() {
+  queue_free();
+}
+
+void Player::reset_bubble(eng::AnimatedSprite2D* bubble) {
+  if (!bubble) return;
+  bubble->hide();
+  bubble->stop();
+  bubble->set_frame(0);
+}
+
+void Player::show_bubble(eng::AnimatedSprite2D* bubble) {
+  if (!bubble) return;
+  bubble->set_frame(0);
+  bubble->show();
+  bubble->play();
+}
+
+// --- slipstream ------------------------------------------------------------------------------
+
+void Player::set_slipstream_shape(bool on) {
+  if (slipstreamShape) slipstreamShape->set_disabled_deferred(!on);
+}
+
+void Player::_on_slipstream_body(eng::Node* body, bool entered) {
+  RacerBody* racer = racer_of(body);
+  if (!racer || racer == static_cast<RacerBody*>(this)) return;
+  if (Stats_Signals* s = stats()) s->bus.slipstream.emit(entered, racer->id);
+}
+
+}  // namespace game

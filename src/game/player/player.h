@@ -1,0 +1,183 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/math/vec2.h"
+#include "engine/physics/kinematic_body_2d.h"
+#include "game/player/character_sheets.h"
+#include "game/player/racer_body.h"
+
+namespace eng {
+class Area2D;
+class AnimatedSprite2D;
+class AnimationPlayer;
+class AnimationTree;
+class CollisionShape2D;
+class PointLight2D;
+class Sprite2D;
+class Timer;
+}  // namespace eng
+
+namespace game {
+
+class SoftCollision;
+
+inline constexpr int kDeskChairCount = 6;
+
+// The racer a human steers: walks, takes one of the level's six desk chairs and rolls on it,
+// and visits the couch, the pool, the food stand, the smoker and the computer. Player1 and
+// Player2 are the same scene (make_player) with another `id`.
+class Player : public eng::KinematicBody2D, public RacerBody {
+ public:
+  enum State { MOVE = 0, USE = 1, SIT = 2 };
+
+  explicit Player(std::string name = "Player");
+  ~Player() override;
+
+  // --- tuning the level sets (id, MAX_SPEED, ROLL_SPEED, ACCELERATION, ROLL_FRICTION are on
+  // RacerBody) ------------------------------------------------------------------------------
+  double FRICTION = 450;
+
+  // --- state ---------------------------------------------------------------------------------
+  State state = MOVE;
+  eng::Vec2 velocity;
+  eng::Vec2 roll_vector{0, 1};
+  std::array<bool, kDeskChairCount> is_on_chair{};
+  std::array<bool, kDeskChairCount> is_near_chair{};
+  std::array<eng::Vec2, kDeskChairCount> chairPositions{};
+  bool is_near_couch_up = false;
+  bool is_near_pool = false;
+  bool is_in_pool = false;
+  bool nearFood = false;
+  bool nearSmoker = false;
+  bool isNearPC = false;
+
+  // Chair type (choose_chair); powerModifier lives on RacerBody because the fear area writes it.
+  int speedModifier = 0;
+  int accelModifier = 0;
+  int frictModifier = 0;
+  int energyModifier = 0;
+  int no_control_acceleration = 50;
+  int _chairPower = 3;
+
+  // Energy penalties, surfaces, slipstream and checkpoints: kept here for their handlers.
+  double speedModifierEnergy = 0;
+  double accelModifierEnergy = 0;
+  bool lowEnergy = false;
+  bool wasOnCarpet = false;
+  bool wasOnWater = false;
+  bool slipstreamMode = false;
+  std::string slipstreamCurrentAnim;
+  int currentCheckpointNo = 1;
+  eng::Node* currentIndicator = nullptr;
+
+  double initial_acceleration = 400;
+  double initial_roll_friction = 150;
+
+  // --- children, found by name at start-up ---------------------------------------------------
+  eng::Sprite2D* sprite = nullptr;
+  eng::PointLight2D* light = nullptr;
+  eng::AnimatedSprite2D* annoyedBubble = nullptr;
+  eng::AnimatedSprite2D* sweatBubble = nullptr;
+  eng::AnimatedSprite2D* loveBubble = nullptr;
+  eng::AnimatedSprite2D* smileBubble = nullptr;
+  eng::AnimatedSprite2D* fearBubble = nullptr;
+  eng::AnimatedSprite2D* water = nullptr;
+  eng::Timer* EnergyUseTimer = nullptr;
+  eng::Timer* LoveBubbleTimer = nullptr;
+  eng::Timer* tiresPatternTimer = nullptr;
+  eng::Timer* slipstreamTimer = nullptr;
+  eng::Timer* slipstreamTimer_speed = nullptr;
+  eng::Timer* slipstreamExitDelay = nullptr;
+  eng::Timer* OilTimer = nullptr;
+  SoftCollision* PushAwayArea = nullptr;
+  eng::Area2D* slipstreamarea = nullptr;
+
+  eng::CollisionShape2D* slipstreamShape = nullptr;
+  eng::AnimationPlayer* animationPlayer = nullptr;
+  // Idle, walk, use, sit and the six roll states.
+  eng::AnimationTree* animationTree = nullptr;
+
+  // --- engine callbacks ----------------------------------------------------------------------
+  void _ready() override;
+  void _physics_process(double delta) override;
+  void _input(const eng::InputEvent& event) override;
+
+  // --- steps ---------------------------------------------------------------------------------
+  void move_state(double delta);
+  void use_state();
+  void sit_still();
+  // Slide movement with the current velocity; the velocity becomes what the walls leave of it.
+  void move();
+  void choose_chair();
+  // The sheet set and light of the season, and the sheet of the racer's character.
+  void check_season();
+  void updateChar();
+
+  // --- bus handlers --------------------------------------------------------------------------
+  void sit_down(int where, int player);
+  void ready_to_mount(int chair, int player);
+  void no_mount(int chair, int player);
+  void updateChairPosition(int chairId, eng::Vec2 chairPosition);
+  void ready_for_couch_up(int player_id);
+  void no_sit(int player_id);
+  void ready_for_pool(int player_id);
+  void no_pool(int player_id);
+  void is_near_smoker(int player_id);
+  void away_from_smoker(int player_id);
+  void nearPC(bool isNear, int player_id);
+  void stand_still(int player_id);
+
+  // The use animations call it when the reach ends.
+  void use_animation_finished();
+  void _on_LoveBubbleTimer_timeout();
+
+  void fear() override;
+  void noFear() override;
+  // Removes the racer from the level at the end of the frame.
+  void destroy();
+
+  // The desk chair ridden (the lowest riding flag), or -1 on foot.
+  int riding_chair() const;
+  bool is_riding() const { return riding_chair() >= 0; }
+
+ private:
+  void find_children();
+  void subscribe();
+  void reset_bubble(eng::AnimatedSprite2D* bubble);
+  void show_bubble(eng::AnimatedSprite2D* bubble);
+
+  eng::Vec2 input_vector() const;
+  bool use_counts() const;
+  void set_facing(eng::Vec2 direction);
+  void travel(std::string_view state);
+  void run_energy_timer();
+  void pause_energy_timer();
+
+  void roll(int chair, eng::Vec2 input, double delta);
+  void walk(eng::Vec2 input, double delta);
+  void pool_step(eng::Vec2 input, double delta);
+  void push_response(double delta);
+
+  // The nearest chair this racer may take: near it and not already held by another racer.
+  int chair_to_take() const;
+  void take_chair(int chair);
+  void leave_chair(int chair);
+  eng::Vec2 mount_position(int chair) const;
+  void step_off_chair();
+  void set_slipstream_shape(bool on);
+  void _on_slipstream_body(eng::Node* body, bool entered);
+
+  SheetSet sheets_ = default_sheet_set();
+  double step_delta_ = 1.0 / 60.0;
+  double use_time_ = 0.0;
+};
+
+// Builds a complete player racer: body and shape, push-away area, slipstream area, sprite,
+// light, bubbles, effects, timers and animation machine.
+std::unique_ptr<Player> make_player(int id, std::string name = {});
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/anim/animated_sprite2d.h"
+#include "engine/anim/animation_player.h"
+#include "engine/anim/animation_tree.h"
+#include "engine/core/timer.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/light2d.h"
+#include "engine/render/sprite2d.h"
+#include "game/enemies/push_away_area.h"
+#include "game/player/player.h"
+#include "game/player/player_animations.h"
+#include "game/state/layers.h"
+
+// The player scene, built from data: every player racer is this scene with its own id.
+namespace game {
+
+namespace {
+
+// Sizes in pixels. The racer frame is 24 px with the feet at the bottom; the body is a small
+// circle at the feet so racers squeeze past furniture the way the art suggests.
+constexpr double kFrameSize = 24.0;
+constexpr double kBodyRadius = 4.0;
+constexpr double kPushRadius = 8.0;
+constexpr eng::Vec2 kSpriteOffset{0, -8};
+constexpr eng::Vec2 kBubbleOffset{0, -26};
+constexpr double kLightRadius = 40.0;
+
+// The area behind a fast racer in which others ride its slipstream.
+const std::vector<eng::Vec2> kSlipstreamPolygon{{-8, 6}, {8, 6}, {12, 48}, {-12, 48}};
+
+struct BubbleSpec {
+  const char* node;
+  const char* picture;
+};
+constexpr std::array<BubbleSpec, 5> kBubbles{{
+    {"annoyed_bubble", "Effects/Bubbles/annoyed.png"},
+    {"sweat_bubble", "Effects/Bubbles/sweat.png"},
+    {"love_bubble", "Effects/Bubbles/love.png"},
+    {"smile_bubble", "Effects/Bubbles/smile.png"},
+    {"fear_bubble", "Effects/Bubbles/fear.png"},
+}};
+
+struct EffectSpec {
+  const char* node;
+  const char* picture;
+  bool behind;
+};
+constexpr std::array<EffectSpec, 3> kEffects{{
+    {"water_swimming", "Effects/water_swimming.png", false},
+    {"turbo", "Effects/turbo.png", true},
+    {"tires_shield", "Effects/tires_shield.png", false},
+}};
+
+struct TimerSpec {
+  const char* node;
+  double wait;
+  bool one_shot;
+};
+constexpr std::array<TimerSpec, 9> kTimers{{
+    {"EnergyUseTimer", 1.0, false},
+    {"LoveBubbleTimer", 1.0, true},
+    {"TurboTimer", 5.0, true},
+    {"TiresTimer", 5.0, true},
+    {"TiresPatternTimer", 0.25, false},
+    {"slipstreamTimer", 1.5, true},
+    {"slipstreamTimer_speed", 2.0, true},
+    {"slipstreamExitDelay", 0.5, true},
+    {"OilTimer", 1.0, true},
+}};
+
+std::shared_ptr<const eng::SpriteFrames> looping_frames(int count, double fps) {
+  auto frames = std::make_shared<eng::SpriteFrames>();
+  eng::FrameAnimation a;
+  for (int i = 0; i < count; ++i)
+    a.frames.push_back(i);
+  a.fps = fps;
+  frames->add("default", std::move(a));
+  return frames;
+}
+
+eng::AnimatedSprite2D* add_animated(eng::Node& parent, const char* name, const char* picture,
+                                    int frame_px, int frame_count) {
+  auto* s = parent.add<eng::AnimatedSprite2D>(name);
+  s->sheet = eng::SpriteSheet{picture, frame_px, frame_px, frame_count, 1};
+  static const auto bubble_frames = looping_frames(1, 1.0);
+  static const auto effect_frames = looping_frames(4, 8.0);
+  s->set_frames(frame_count == 1 ? bubble_frames : effect_frames);
+  s->set_animation("default");
+  s->visible = false;
+  return s;
+}
+
+void add_body(Player& p) {
+  p.add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kBodyRadius));
+  auto* sprite = p.add<eng::Sprite2D>("Sprite");
+  sprite->hframes = 8;
+  sprite->vframes = 8;
+  sprite->offset = kSpriteOffset;
+  auto* light = p.add<eng::PointLight2D>("Light2D");
+  light->enabled = false;
+  light->radius = kLightRadius;
+}
+
+void add_areas(Player& p) {
+  auto* push = p.add<SoftCollision>("PushAwayArea");
+  push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPushRadius));
+
+  auto* marker = p.add<eng::Node2D>("Slipstream");
+  auto* stream = marker->add<eng::Area2D>("slipstreamarea");
+  stream->collision_layer = 0;
+  stream->collision_mask = layers::kAnyRacer;
+  stream->set_monitorable(false);
+  stream->exclude_body(&p);
+  auto* shape = stream->add<eng::CollisionShape2D>("CollisionPolygon2D",
+                                                   eng::Shape::polygon(kSlipstreamPolygon));
+  shape->set_disabled(true);
+}
+
+void add_looks(Player& p) {
+  for (const BubbleSpec& b : kBubbles) {
+    auto* s = add_animated(p, b.node, b.picture, 12, 1);
+    s->position = kBubbleOffset;
+  }
+  for (const EffectSpec& e : kEffects) {
+    auto* s = add_animated(p, e.node, e.picture, int(kFrameSize), 4);
+    s->position = kSpriteOffset;
+    s->show_behind_parent = e.behind;
+  }
+}
+
+void add_timers(Player& p) {
+  for (const TimerSpec& t : kTimers)
+    p.add<eng::Timer>(t.node, t.wait, t.one_shot);
+}
+
+void add_animation(Player& p) {
+  auto* player = p.add<eng::AnimationPlayer>("AnimationPlayer");
+  player->library() = player_animation_library();
+  auto* tree = p.add<eng::AnimationTree>("AnimationTree");
+  tree->set_player(player);
+  build_player_state_machine(tree->state_machine());
+}
+
+}  // namespace
+
+std::unique_ptr<Player> make_player(int id, std::string name) {
+  auto p = std::make_unique<Player>(name.empty() ? "Player" + std::to_string(id) : name);
+  p->id = id;
+  add_body(*p);
+  add_areas(*p);
+  add_looks(*p);
+  add_timers(*p);
+  add_animation(*p);
+  return p;
+}
+
+}  // namespace game
