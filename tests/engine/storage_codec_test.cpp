@@ -252,7 +252,7 @@ TEST(StorageValue, AccessorsReadAcrossNumberKindsAndNeverThrow) {
 }
 
 TEST(StorageValue, DictionaryKeepsOrderThroughSetAndEraseAtAnySize) {
-  for (int n : {5, 40}) {  // below and above the size at which lookups get an index
+  for (int n : {5, 100}) {  // below and above the size at which lookups get an index
     Dictionary d;
     for (int i = 0; i < n; ++i)
       d.set("k" + std::to_string(i), i);

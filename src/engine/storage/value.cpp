@@ -106,6 +106,11 @@ bool Dictionary::erase(std::string_view key) {
   return true;
 }
 
+void Dictionary::reserve(std::size_t n) {
+  keys_.reserve(n);
+  values_.reserve(n);
+}
+
 void Dictionary::clear() {
   keys_.clear();
   values_.clear();

@@ -43,6 +43,7 @@ class Dictionary {
   // Replaces the value of an existing key in place (its position stays), else appends.
   Value& set(std::string_view key, Value value);
   bool erase(std::string_view key);
+  void reserve(std::size_t n);
   void clear();
 
   // Entries in insertion order.
@@ -57,7 +58,7 @@ class Dictionary {
   static constexpr std::size_t npos = static_cast<std::size_t>(-1);
   // Small dictionaries are searched linearly; large ones (only hostile files have those)
   // get a hash index so that building them stays linear.
-  static constexpr std::size_t kIndexFrom = 16;
+  static constexpr std::size_t kIndexFrom = 64;
 
   std::size_t find(std::string_view key) const;
   void rebuild_index();

@@ -288,6 +288,7 @@ class Reader {
     }
     out = Value{Dictionary{}};
     Dictionary& d = *out.dictionary_ptr();
+    d.reserve(std::min(count, kReserveAtMost));
     std::string key;
     for (std::uint32_t i = 0; i < count; ++i) {
       std::uint32_t key_header = 0;
