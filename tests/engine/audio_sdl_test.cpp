@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/sdl/sdl_audio.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+eng::AudioSourcePtr tone(double seconds) {
+  return std::make_shared<eng::Sample>(
+      std::vector<float>(size_t(seconds * eng::kMixRate) * 2, 0.1f));
+}
+
+// A 16-bit PCM WAV in memory.
+std::string wav_bytes(int rate, int channels, const std::vector<int16_t>& samples) {
+  std::string b;
+  auto u32 = [&](uint32_t v) { b.append(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](uint16_t v) { b.append(reinterpret_cast<const char*>(&v), 2); };
+  const uint32_t data = uint32_t(samples.size() * 2);
+  b += "RIFF";
+  u32(36 + data);
+  b += "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(uint16_t(channels));
+  u32(uint32_t(rate));
+  u32(uint32_t(rate * channels * 2));
+  u16(uint16_t(channels * 2));
+  u16(16);
+  b += "data";
+  u32(data);
+  for (int16_t s : samples)
+    u16(uint16_t(s));
+  return b;
+}
+
+class SoundFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("swivel_sound_files_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string write(const std::string& name, const std::string& bytes) {
+    const fs::path p = dir_ / name;
+    std::ofstream(p, std::ios::binary) << bytes;
+    return p.string();
+  }
+  fs::path dir_;
+};
+
+TEST(SdlAudio, DeviceQueueStaysAFewFramesAhead) {
+  // Never a real sound card in tests, whatever the environment says.
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  eng::Mixer m;
+  eng::sdl::SdlAudio audio(m);
+  const auto id = m.play(tone(10.0));
+  ASSERT_TRUE(audio.open(false)) << "the dummy driver opens a device";
+  EXPECT_TRUE(audio.has_device());
+  EXPECT_NEAR(audio.queued_seconds(), eng::sdl::SdlAudio::kTargetSeconds, 0.002);
+  audio.pump();  // already full: nothing more is mixed
+  EXPECT_NEAR(m.frames_mixed(), eng::sdl::SdlAudio::kTargetSeconds * eng::kMixRate, 2);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  audio.pump();
+  EXPECT_LE(audio.queued_seconds(), eng::sdl::SdlAudio::kTargetSeconds + 0.002);
+  EXPECT_GT(m.position(id), 0.1) << "the device drained the queue and the voice moved on";
+  audio.close();
+  EXPECT_FALSE(audio.has_device());
+}
+
+TEST(SdlAudio, MutedStillMovesVoicesOn) {
+  eng::Mixer m;
+  eng::sdl::SdlAudio audio(m);
+  EXPECT_FALSE(audio.open(true));
+  EXPECT_FALSE(audio.has_device());
+  const auto music = m.play(tone(10.0));
+  const auto shot = m.play_one_shot(tone(0.3));
+  audio.pump_for(0.25);
+  EXPECT_NEAR(m.position(music), 0.25, 1e-4);
+  EXPECT_TRUE(m.is_playing(shot));
+  audio.pump_for(0.1);
+  EXPECT_FALSE(m.is_playing(shot)) << "a one-shot ends and frees itself without a device";
+  EXPECT_EQ(m.active_voices(), 1);
+  EXPECT_EQ(audio.queued_seconds(), 0.0);
+
+  // pump() follows the real clock; a long stall counts for at most a second.
+  audio.pump();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const double before = m.position(music);
+  audio.pump();
+  EXPECT_GE(m.position(music) - before, 0.029);
+  EXPECT_LT(m.position(music) - before, 0.5);
+  audio.pump_for(30.0);
+  EXPECT_NEAR(m.position(music) - before, 1.0, 0.5);
+}
+
+TEST_F(SoundFileTest, WavIsConvertedTo48kStereo) {
+  // 22050 Hz mono, a quarter second of a constant level.
+  const std::vector<int16_t> pcm(22050 / 4, 16384);
+  const auto s = eng::sdl::load_sound_file(write("quarter.wav", wav_bytes(22050, 1, pcm)));
+  ASSERT_TRUE(s);
+  EXPECT_NEAR(s->length_seconds(), 0.25, 0.01);
+  EXPECT_NEAR(s->left(s->frames() / 2), 0.5, 0.01);
+  EXPECT_NEAR(s->right(s->frames() / 2), 0.5, 0.01);
+}
+
+TEST_F(SoundFileTest, SurroundKeepsTheFrontPair) {
+  std::vector<int16_t> pcm;
+  for (int i = 0; i < 4800; ++i)
+    pcm.insert(pcm.end(), {8192, -8192, 32000, 32000, 32000, 32000});
+  const auto s = eng::sdl::load_sound_file(write("six.wav", wav_bytes(48000, 6, pcm)));
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->frames(), 4800);
+  EXPECT_NEAR(s->left(100), 0.25, 0.01);
+  EXPECT_NEAR(s->right(100), -0.25, 0.01);
+}
+
+TEST_F(SoundFileTest, BadFilesAreRefusedWithAMessage) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"broken.wav", "RIFF....WAVEjunk"},
+      {"broken.ogg", "OggS not really"},
+      {"empty.ogg", ""},
+      {"tune.mp3", "ID3"},
+      {"silent.wav", wav_bytes(48000, 2, {})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = write(c.name, c.bytes);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(eng::sdl::load_sound_file(path));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(c.name), std::string::npos);
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(eng::sdl::load_sound_file((dir_ / "missing.wav").string()));
+  EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
+}
+
+}  // namespace
