@@ -603,9 +603,16 @@ Image backdrop(int index) {
   Image bg(320, 180);
   Image wall = *make_picture("Level/Tiles/" + names[3] + ".png");
   Image floor = *make_picture("Level/Tiles/" + names[0] + ".png");
-  for (int y = 0; y < 180; y += 16)
+  for (int y = 64; y < 180; y += 16)
     for (int x = 0; x < 320; x += 16)
-      bg.blit(y < 64 ? wall : floor, x, y);
+      bg.blit(floor, x, y);
+  // A tall wall: the tile's paint and wallpaper stripes above one row of the tile itself,
+  // which brings the skirting board down to the floor.
+  for (int y = 0; y < 48; ++y)
+    for (int x = 0; x < 320; ++x)
+      bg.set(x, y, wall.get(x % 16, y % 4 == 0 ? 8 : 9));
+  for (int x = 0; x < 320; x += 16)
+    bg.blit(wall, x, 48);
   // Windows in the wall.
   Rng r("UI/Backgrounds/background" + std::to_string(index));
   for (int w = 0; w < 3; ++w) {
@@ -623,14 +630,15 @@ Image backdrop(int index) {
   // Light from the top left falls in soft bands.
   for (int y = 64; y < 180; ++y)
     for (int x = 0; x < 320; ++x)
-      if (((x + (y - 64)) / 40) % 3 == 0) bg.blend(x, y, rgba(P::White, 18));
+      if (((x + (y - 64)) / 40) % 3 == 0) bg.blend(x, y, rgba(P::White, 28));
   // Season touches along the floor.
   for (int k = 0; k < 6; ++k) {
     const int x = 20 + k * 52 + r.range(0, 20), y = 130 + r.range(0, 30);
     Image thing;
     switch (season) {
       case 1:
-        thing = *make_picture("Level/Props/Burning_Pumpkin.png");
+        thing = Image(16, 16);  // the first frame of the pumpkin's two
+        thing.copy_region(*make_picture("Level/Props/Burning_Pumpkin.png"), 0, 0, 16, 16, 0, 0);
         break;
       case 2:
         thing = *make_picture("Level/Xmas/present.png");
