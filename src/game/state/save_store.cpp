@@ -42,7 +42,8 @@ constexpr IntSetting kIntSettings[] = {
     {"Fullscreen", 0, 1},   {"FullscreenChecked", 0, 1},
 };
 
-// Settings carried over from an earlier version, in the order they are listed there.
+// Settings carried over from an earlier version's file; FullscreenChecked only from the
+// intermediate one, which is the first to have it.
 constexpr const char* kCarriedSettings[] = {
     "Music_VolumeUI", "Music_Volume", "Touch_active", "Glow",          "Vibrations",
     "SecretChair",    "SecretSeason", "SecretChar1",  "SecretChar2",   "SecretChar3",
@@ -56,10 +57,9 @@ std::vector<std::string> carried_record_tables() {
   return keys;
 }
 
-Value record_pair(double value) {
-  return Value(Array{Value(""), Value(value)});
-}
-Value record_pair(int value) {
+// [holder, value] with nobody holding it.
+template <class T>
+Value record_pair(T value) {
   return Value(Array{Value(""), Value(value)});
 }
 
