@@ -1,0 +1,88 @@
+#include "game/app/game_app.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "art/art.h"
+#include "engine/audio/mixer.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/scene_tree.h"
+#include "engine/input/default_actions.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/picture_library.h"
+#include "engine/storage/file_io.h"
+#include "game/dev/art_gallery.h"
+#include "game/state/stats_signals.h"
+#include "game/state/vibrate.h"
+
+namespace game {
+
+void register_game_scenes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  register_art_gallery_scene();
+}
+
+GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_dir)
+    : tree_(tree),
+      options_(options),
+      data_dir_(std::move(data_dir)),
+      physics_(std::make_unique<eng::PhysicsWorld>()) {
+  tree_.set_physics(physics_.get());
+  eng::load_default_actions(tree_.input());
+  tree_.set_virtual_clock(options_.headless || !options_.input_script.empty());
+
+  eng::pictures().set_data_dir(data_dir_);
+  eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
+  Stats_Signals::set_music_bus_hook([](double db) { eng::mixer().set_bus_db(2, db); });
+
+  const std::filesystem::path user_dir = options_.user_data_dir.empty()
+                                             ? eng::user_data_dir()
+                                             : std::filesystem::path(options_.user_data_dir);
+  std::error_code ec;
+  std::filesystem::create_directories(user_dir, ec);
+  if (ec)
+    fmt::print(stderr, "swivel: cannot create the data folder {}: {}\n", user_dir.string(),
+               ec.message());
+
+  // Desktop build: no browser build, no handheld.
+  stats_ = static_cast<Stats_Signals*>(
+      tree_.add_global(std::make_unique<Stats_Signals>(user_dir, BuildFlags{0, false})));
+  tree_.add_global(std::make_unique<Vibrate>());
+  register_game_scenes();
+  apply_run_state_options();
+}
+
+GameApp::~GameApp() {
+  Stats_Signals::set_music_bus_hook({});
+  tree_.set_physics(nullptr);
+}
+
+void GameApp::apply_run_state_options() {
+  Stats_Signals& s = *stats_;
+  if (options_.race_mode) s.race_mode = *options_.race_mode;
+  if (options_.laps) s.max_rounds = *options_.laps;
+  if (options_.opponents) s.addAI = *options_.opponents;
+  if (options_.name1) s.playerName1 = *options_.name1;
+  if (options_.name2) s.playerName2 = *options_.name2;
+}
+
+bool GameApp::start(std::string& error) {
+  std::string name = options_.scene;
+  if (name.empty()) {
+    for (const char* first : {"UI/Title", "Level/Home_Level0", "Dev/ArtGallery"})
+      if (!eng::scenes().resolve(first).empty()) {
+        name = first;
+        break;
+      }
+  }
+  if (tree_.start_scene(name)) return true;
+  error = fmt::format("swivel: unknown scene '{}'; known scenes:", name);
+  for (const auto& n : eng::scenes().names())
+    error += "\n  " + n;
+  return false;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/app/command_line.h"
+
+namespace eng {
+class SceneTree;
+class PhysicsWorld;
+}  // namespace eng
+
+namespace game {
+
+class Stats_Signals;
+
+// Puts the game on a scene tree: the global nodes, the physics world, the picture generator,
+// translations and fonts, and every scene the game registers; then starts the first scene.
+class GameApp {
+ public:
+  GameApp(eng::SceneTree& tree, const Options& options, std::string data_dir);
+  ~GameApp();
+  GameApp(const GameApp&) = delete;
+  GameApp& operator=(const GameApp&) = delete;
+
+  // Starts the scene the options name, or the title. False (with the known scenes listed in
+  // `error`) for an unknown name.
+  bool start(std::string& error);
+  Stats_Signals& stats() const { return *stats_; }
+  const std::string& data_dir() const { return data_dir_; }
+
+ private:
+  void apply_run_state_options();
+
+  eng::SceneTree& tree_;
+  Options options_;
+  std::string data_dir_;
+  std::unique_ptr<eng::PhysicsWorld> physics_;
+  Stats_Signals* stats_ = nullptr;
+};
+
+// The scenes of the game, registered once per program.
+void register_game_scenes();
+
+}  // namespace game
