@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "e2e/run_program.h"
+#include "engine/storage/value_codec.h"
+#include "game/state/save_store.h"
+
+namespace {
+
+TEST(Program, HeadlessRunLeavesTheDefaultSaveFile) {
+  e2e::TempDir dir("defaults");
+  const auto r =
+      e2e::run_swivel("--headless --frames 60 --user-data-dir '" + dir.path.string() + "'");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  std::ifstream f(dir.path / "KWB_data_0.330.sav", std::ios::binary);
+  ASSERT_TRUE(f) << "no save file written";
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+  const auto decoded = eng::decode_value_file(bytes);
+  ASSERT_TRUE(decoded) << decoded.error;
+  // The desktop build's defaults, before any title screen changed them.
+  EXPECT_EQ(*decoded.value, eng::Value(game::default_save_dict(game::BuildFlags{0, false})));
+}
+
+TEST(Program, BadOptionsPrintOneLineAndExitWithTwo) {
+  const char* cases[] = {"--bogus",     "--laps 11",         "--race-mode 7",
+                         "--frames -1", "--opponents maybe", "--windowed --fullscreen",
+                         "--seed x"};
+  for (const char* args : cases) {
+    const auto r = e2e::run_swivel(std::string(args) + " --headless");
+    EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
+    EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << args << ": " << r.output;
+  }
+}
+
+TEST(Program, UnknownSceneListsTheKnownOnes) {
+  e2e::TempDir dir("scene");
+  const auto r = e2e::run_swivel("--headless --frames 1 --scene No_Such --user-data-dir '" +
+                                 dir.path.string() + "'");
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.output.find("Dev/ArtGallery"), std::string::npos) << r.output;
+}
+
+TEST(Program, HelpListsTheOptions) {
+  const auto r = e2e::run_swivel("--help");
+  EXPECT_EQ(r.exit_code, 0);
+  for (const char* opt : {"--user-data-dir", "--headless", "--frames", "--seed", "--input-script",
+                          "--screenshot", "--scene", "--mute", "--windowed", "--fullscreen"})
+    EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
+}
+
+}  // namespace
