@@ -123,6 +123,53 @@ TEST(PhysicsShapes, EveryPairOfKindsMeetsAndMissesWhereItShould) {
   }
 }
 
+// Independent check for two convex polygons: they meet when an edge of one crosses an edge of
+// the other or one holds a vertex of the other.
+bool polygons_meet(const std::vector<Vec2>& a, const std::vector<Vec2>& b) {
+  auto inside = [](const std::vector<Vec2>& poly, Vec2 p) {
+    for (size_t i = 0; i < poly.size(); ++i)
+      if ((poly[(i + 1) % poly.size()] - poly[i]).cross(p - poly[i]) < 0) return false;
+    return true;
+  };
+  auto cross = [](Vec2 p, Vec2 q, Vec2 r, Vec2 s) {
+    auto side = [](Vec2 o, Vec2 u, Vec2 v) { return (u - o).cross(v - o); };
+    return side(p, q, r) * side(p, q, s) < 0 && side(r, s, p) * side(r, s, q) < 0;
+  };
+  for (size_t i = 0; i < a.size(); ++i)
+    for (size_t j = 0; j < b.size(); ++j)
+      if (cross(a[i], a[(i + 1) % a.size()], b[j], b[(j + 1) % b.size()])) return true;
+  return inside(a, b[0]) || inside(b, a[0]);
+}
+
+TEST(PhysicsShapes, PolygonOverlapAgreesWithABruteForceCheck) {
+  uint64_t seed = 99;
+  auto rnd = [&seed] {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    return double(seed >> 11) / double(1ull << 53);
+  };
+  int met = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::vector<Vec2> pa, pb;
+    for (int k = 0; k < 3 + round % 5; ++k)
+      pa.push_back({rnd() * 20 - 10, rnd() * 20 - 10});
+    for (int k = 0; k < 3 + round % 4; ++k)
+      pb.push_back({rnd() * 20 - 10, rnd() * 20 - 10});
+    const Shape a = Shape::polygon(pa), b = Shape::polygon(pb);
+    const Transform2 tb = Transform2::make({rnd() * 24 - 12, rnd() * 24 - 12}, rnd() * 6, {1, 1});
+    std::vector<Vec2> wb;
+    for (Vec2 p : b.points)
+      wb.push_back(tb.xform(p));
+    PhysicsWorld w;
+    const PhysicsId ob = w.create(BodyKind::Static, tb);
+    w.add_shape(ob, b);
+    const bool expected = polygons_meet(a.points, wb);
+    met += expected;
+    EXPECT_EQ(!w.intersect_shape(a, {}).empty(), expected) << "round " << round;
+  }
+  EXPECT_GT(met, 50);  // both outcomes are exercised
+  EXPECT_LT(met, 350);
+}
+
 TEST(PhysicsShapes, ScaleOfTheObjectScalesItsShapes) {
   PhysicsWorld w;
   const PhysicsId a = w.create(BodyKind::Area, Transform2::make({0, 0}, 0, {2, 2}));

@@ -76,6 +76,9 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
   PhysicsId id_;
   bool collision_enabled_ = true;
   std::vector<Link> chain_;  // this node and its canvas-item ancestors, nearest first
+  // What the world was last told, so an unchanged node costs no calls into the world.
+  Transform2 synced_xform_;
+  uint32_t synced_layer_ = 0, synced_mask_ = 0;
   std::vector<CollisionShape2D*> shapes_;
 };
 

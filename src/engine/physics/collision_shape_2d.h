@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/node2d.h"
+#include "engine/math/transform2.h"
 #include "engine/physics/shape.h"
 
 namespace eng {
@@ -37,6 +38,7 @@ class CollisionShape2D : public Node2D {
   bool disabled_ = false;
   CollisionObject2D* owner_ = nullptr;
   int index_ = -1;
+  Transform2 synced_local_;
 };
 
 }  // namespace eng

@@ -39,6 +39,10 @@ bool is_translation(const Transform2& t) {
   return t.x == Vec2{1, 0} && t.y == Vec2{0, 1};
 }
 
+bool same(const Transform2& a, const Transform2& b) {
+  return a.origin == b.origin && a.x == b.x && a.y == b.y;
+}
+
 }  // namespace
 
 void attach_physics(SceneTree& tree, PhysicsWorld& world) {
@@ -103,7 +107,10 @@ void CollisionObject2D::_enter_tree() {
   }
   if (!world_->has_event_handler()) world_->set_event_handler(deliver_to_nodes);
   build_chain();
-  id_ = world_->create(kind_, global_xform(), static_cast<CollisionObject2D*>(this));
+  synced_xform_ = global_xform();
+  synced_layer_ = collision_layer;
+  synced_mask_ = collision_mask;
+  id_ = world_->create(kind_, synced_xform_, static_cast<CollisionObject2D*>(this));
   world_->set_collision_layer(id_, collision_layer);
   world_->set_collision_mask(id_, collision_mask);
   world_->set_collision_enabled(id_, collision_enabled_);
@@ -127,14 +134,26 @@ void CollisionObject2D::_exit_tree() {
 
 void CollisionObject2D::sync_physics() {
   if (!world_) return;
-  world_->set_transform(id_, global_xform());
-  world_->set_collision_layer(id_, collision_layer);
-  world_->set_collision_mask(id_, collision_mask);
+  const Transform2 t = global_xform();
+  if (!same(t, synced_xform_)) {
+    synced_xform_ = t;
+    world_->set_transform(id_, t);
+  }
+  if (collision_layer != synced_layer_ || collision_mask != synced_mask_) {
+    synced_layer_ = collision_layer;
+    synced_mask_ = collision_mask;
+    world_->set_collision_layer(id_, collision_layer);
+    world_->set_collision_mask(id_, collision_mask);
+  }
   for (CollisionShape2D* s : shapes_)
     sync_shape(s);
 }
 
 void CollisionObject2D::force_update_transform() {
+  if (!world_) return;
+  // The world may have moved the body itself since the last sync: tell it the node's truth.
+  synced_xform_ = global_xform();
+  world_->set_transform(id_, synced_xform_);
   sync_physics();
 }
 
@@ -166,8 +185,8 @@ Transform2 relative_xform(const CollisionShape2D* shape, const Node* object) {
 
 void CollisionObject2D::attach(CollisionShape2D* shape) {
   if (!world_) return;
-  shape->index_ =
-      world_->add_shape(id_, shape->shape_, relative_xform(shape, this), shape->disabled_);
+  shape->synced_local_ = relative_xform(shape, this);
+  shape->index_ = world_->add_shape(id_, shape->shape_, shape->synced_local_, shape->disabled_);
   shapes_.push_back(shape);
 }
 
@@ -181,8 +200,11 @@ void CollisionObject2D::detach(CollisionShape2D* shape) {
 }
 
 void CollisionObject2D::sync_shape(CollisionShape2D* shape) {
-  if (shape->index_ >= 0)
-    world_->set_shape_transform(id_, shape->index_, relative_xform(shape, this));
+  if (shape->index_ < 0) return;
+  const Transform2 t = relative_xform(shape, this);
+  if (same(t, shape->synced_local_)) return;
+  shape->synced_local_ = t;
+  world_->set_shape_transform(id_, shape->index_, t);
 }
 
 // --- CollisionShape2D -------------------------------------------------------------------------

@@ -143,7 +143,9 @@ void PhysicsWorld::set_transform(PhysicsId id, const Transform2& xform) {
   Object* o = get(id);
   if (!o) return;
   if (!finite(xform)) {
-    std::fprintf(stderr, "physics: ignoring a non-finite transform\n");
+    static bool told = false;  // a broken node would say it every step
+    if (!told) std::fprintf(stderr, "physics: ignoring a non-finite transform\n");
+    told = true;
     return;
   }
   if (same_basis(o->xform, xform)) {
@@ -422,7 +424,9 @@ Vec2 PhysicsWorld::move_and_slide(PhysicsId body, Vec2 velocity, double dt,
   Object* o = get(body);
   if (!o || o->kind == BodyKind::Area) return velocity;
   if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(dt)) {
-    std::fprintf(stderr, "physics: ignoring a non-finite move\n");
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "physics: ignoring a non-finite move\n");
+    told = true;
     return {};
   }
   Vec2 motion = velocity * dt;
@@ -553,6 +557,7 @@ void PhysicsWorld::deliver_events() {
   delivering_ = true;
   std::vector<Queued> events;
   events.swap(queue_);
+  bool told = false;
   for (const Queued& e : events) {
     Object* a = get(e.area);
     Object* other = get(e.other);
@@ -566,10 +571,14 @@ void PhysicsWorld::deliver_events() {
       if (it == list.end()) continue;
       list.erase(it);
     }
-    if (handler_)
+    if (handler_) {
       handler_(OverlapEvent{a->id, other->id, a->user, other->user, e.other_is_area, e.entered});
+      told = true;
+    }
   }
   delivering_ = false;
+  // Handlers may have placed things (a chair reappearing); the moves of this step must see it.
+  if (told) sync_transforms();
 }
 
 void PhysicsWorld::apply(const Pending& p) {
