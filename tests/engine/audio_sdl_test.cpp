@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -103,6 +104,23 @@ TEST(SdlAudio, MutedStillMovesVoicesOn) {
   EXPECT_LT(m.position(music) - before, 0.5);
   audio.pump_for(30.0);
   EXPECT_NEAR(m.position(music) - before, 1.0, 0.5);
+}
+
+TEST(SdlAudio, NoDeviceSaysSoOnceAndRunsMuted) {
+  ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  eng::Mixer m;
+  eng::sdl::SdlAudio audio(m);
+  testing::internal::CaptureStderr();
+  const bool opened = audio.open(false);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(audio.has_device());
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("muted"), std::string::npos) << err;
+  const auto id = m.play(tone(1.0));
+  audio.pump_for(0.5);
+  EXPECT_NEAR(m.position(id), 0.5, 1e-4);
 }
 
 TEST_F(SoundFileTest, WavIsConvertedTo48kStereo) {

@@ -68,19 +68,64 @@ double env_at(const Env& e, double t, double gate) {
   return r <= 0 ? 0.0 : held(gate) * r;
 }
 
+// One cycle of a fixed mix of harmonics, so a voice costs one lookup instead of a sine per
+// harmonic.
+class Wavetable {
+ public:
+  static constexpr int kSize = 2048;
+  template <class F>
+  explicit Wavetable(F cycle) {
+    for (int i = 0; i < kSize; ++i)
+      t_[size_t(i)] = float(cycle(double(i) / kSize));
+    t_[kSize] = t_[0];
+  }
+  double at(double ph) const {
+    double f = ph - double(int64_t(ph));
+    if (f < 0) f += 1.0;
+    const double pos = f * kSize;
+    int i = int(pos);
+    if (i >= kSize) i = kSize - 1;
+    return t_[size_t(i)] + (t_[size_t(i) + 1] - t_[size_t(i)]) * (pos - i);
+  }
+
+ private:
+  std::array<float, kSize + 1> t_{};
+};
+
+double harmonic(double ph, int k) {
+  return std::sin(2.0 * kPi * k * ph);
+}
+
 double soft_square(double ph) {
-  return sin_turns(ph) + sin_turns(3 * ph) * (1.0 / 3) + sin_turns(5 * ph) * (1.0 / 5) +
-         sin_turns(7 * ph) * (1.0 / 9);
+  static const Wavetable w([](double p) {
+    return harmonic(p, 1) + harmonic(p, 3) / 3 + harmonic(p, 5) / 5 + harmonic(p, 7) / 9;
+  });
+  return w.at(ph);
 }
 
 double pulse(double ph) {
   // Fourier series of a 25% pulse, first six harmonics.
-  static const double amp[] = {0.9003, 0.6366, 0.3001, 0.0, 0.1801, 0.2122};
-  double s = 0;
-  for (int k = 0; k < 6; ++k) {
-    if (amp[k] != 0) s += amp[k] * sin_turns((k + 1) * ph + 0.25 - (k + 1) * 0.125);
-  }
-  return s * 0.7;
+  static const Wavetable w([](double p) {
+    static const double amp[] = {0.9003, 0.6366, 0.3001, 0.0, 0.1801, 0.2122};
+    double s = 0;
+    for (int k = 0; k < 6; ++k) {
+      s += amp[k] * std::sin(2.0 * kPi * ((k + 1) * p + 0.25 - (k + 1) * 0.125));
+    }
+    return s * 0.7;
+  });
+  return w.at(ph);
+}
+
+double warm(double ph) {
+  static const Wavetable w(
+      [](double p) { return harmonic(p, 1) + 0.4 * harmonic(p, 2) + 0.2 * harmonic(p, 3); });
+  return w.at(ph);
+}
+
+double round_square(double ph) {
+  static const Wavetable w(
+      [](double p) { return harmonic(p, 1) + harmonic(p, 3) / 3 + harmonic(p, 5) * 0.12; });
+  return w.at(ph);
 }
 
 double triangle(double ph) {
@@ -143,17 +188,12 @@ double voice(Inst inst, double f, double t, int64_t i, uint32_t seed, double fad
       return s;
     }
     case Inst::Pad: {
-      double s = 0;
-      for (double det : {0.997, 1.003}) {
-        const double p = ph * det;
-        s += sin_turns(p) + 0.4 * sin_turns(2 * p) + 0.2 * sin_turns(3 * p);
-      }
-      return s * 0.35;
+      return (warm(ph * 0.997) + warm(ph * 1.003)) * 0.35;
     }
     case Inst::Bass:
       return 0.7 * triangle(ph) + 0.5 * sin_turns(ph * 0.5 + 0.25);
     case Inst::SquareBass:
-      return sin_turns(ph) + sin_turns(3 * ph) * (1.0 / 3) + sin_turns(5 * ph) * 0.12;
+      return round_square(ph);
     case Inst::Theremin: {
       const double depth = 0.012 * std::min(1.0, t * 1.5);
       return sin_turns(ph + depth * f / 6.0 * sin_turns(6.0 * t)) + 0.1 * sin_turns(2 * ph);
