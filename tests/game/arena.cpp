@@ -1,10 +1,13 @@
 #include "arena.h"
 
+#include "art/art.h"
+
 #include "engine/core/physics_stepper.h"
 #include "engine/core/scene_registry.h"
 #include "engine/input/default_actions.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/static_body_2d.h"
+#include "engine/render/picture_library.h"
 #include "game/state/layers.h"
 
 namespace arena {
@@ -87,6 +90,7 @@ void Arena::SetUp() {
         (std::string("swivel_arena_") + info->test_suite_name() + "_" + info->name());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
+  eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
   eng::attach_physics(tree, world);
   tree.set_virtual_clock(true);
   eng::load_default_actions(tree.input());

@@ -111,10 +111,9 @@ TEST_P(ChairHandling, PushValuesFollowTheType) {
   EXPECT_EQ(p->PushAwayArea->pushingFactor, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows),
-                         [](const auto& info) {
-                           return std::string(game::kChairTypes[size_t(info.param.type)].name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows), [](const auto& info) {
+  return std::string(game::kChairTypes[size_t(info.param.type)].name);
+});
 
 class Handling : public Arena {
  protected:
