@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "game/app/command_line.h"
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
 
   eng::sdl::SdlAudio audio(eng::mixer());
   audio.open(platform_options.mute);
+  eng::sounds().set_decoder(eng::sdl::load_sound_file);
 
   eng::SceneTree tree;
   game::GameApp app(tree, options, game::find_data_dir(argc > 0 ? argv[0] : nullptr));
@@ -61,7 +63,11 @@ int main(int argc, char** argv) {
   eng::sdl::RunOptions run;
   run.frames = uint64_t(options.frames);
   run.screenshot = options.screenshot;
-  run.audio_pump = [&audio] { audio.pump(); };
+  // On the virtual clock the sound follows game time exactly, frame by frame.
+  if (tree.virtual_clock())
+    run.audio_pump = [&audio] { audio.pump_for(eng::SceneTree::kPhysicsDt); };
+  else
+    run.audio_pump = [&audio] { audio.pump(); };
   if (script) {
     run.before_frame = [&](uint64_t frame) {
       script->apply(int64_t(frame), tree);

@@ -17,7 +17,7 @@ TEST(Program, HeadlessRunLeavesTheDefaultSaveFile) {
       e2e::run_swivel("--headless --frames 60 --user-data-dir '" + dir.path.string() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.output;
   std::ifstream f(dir.path / "KWB_data_0.330.sav", std::ios::binary);
-  ASSERT_TRUE(f) << "no save file written";
+  ASSERT_TRUE(f) << "no save file written; the program said:\n" << r.output;
   const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
   const auto decoded = eng::decode_value_file(bytes);
   ASSERT_TRUE(decoded) << decoded.error;

@@ -82,7 +82,9 @@ TEST_F(StatsFixture, OwnHandlersRecordTheRunStateBeforeAnyOtherSubscriber) {
   // A racer that subscribes after the node reads the updated array in its own handler.
   eng::Node racer;
   int seen_seat = -1;
-  stats->bus.sit.connect(&racer, [&](int, int id) { seen_seat = stats->sit[size_t(id - 1)]; });
+  stats->bus.sit.connect(&racer, [&](int, int id) {
+    if (game::valid_racer(id)) seen_seat = stats->sit[size_t(id - 1)];
+  });
   stats->bus.sit.emit(4, 3);
   EXPECT_EQ(seen_seat, 4);
   stats->bus.sit.emit(2, 9);  // an id with no racer changes no array entry

@@ -14,6 +14,10 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
+  shutdown();
+}
+
+void SceneTree::shutdown() {
   // Tear down without events: the scene first, then the globals, each leaving the tree.
   if (physics_) physics_->set_teardown(true);
   if (current_) root_->remove_child(current_);

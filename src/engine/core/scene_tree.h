@@ -22,6 +22,9 @@ class SceneTree {
 
   SceneTree();
   ~SceneTree();
+  // Removes the scene and then the global nodes, delivering no events; the tree is empty after.
+  // Whoever owns services the nodes use (the physics world) calls this before letting them go.
+  void shutdown();
   SceneTree(const SceneTree&) = delete;
   SceneTree& operator=(const SceneTree&) = delete;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,7 +50,7 @@ class PictureLibrary {
   std::string data_dir_;
   Decoder decoder_;
   Generator generator_;
-  std::vector<Entry> entries_;  // id - 1
+  std::deque<Entry> entries_;  // id - 1; a deque so pointers to pictures stay valid as it grows
   std::unordered_map<std::string, TextureId> by_name_;
   std::unordered_map<std::string, bool> reported_missing_;
 };

@@ -5,10 +5,13 @@
 #include <fmt/core.h>
 
 #include "art/art.h"
+#include "art/sound/sound_art.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/default_actions.h"
+#include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/picture_library.h"
 #include "engine/storage/file_io.h"
@@ -30,12 +33,14 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
       options_(options),
       data_dir_(std::move(data_dir)),
       physics_(std::make_unique<eng::PhysicsWorld>()) {
-  tree_.set_physics(physics_.get());
+  eng::attach_physics(tree_, *physics_);
   eng::load_default_actions(tree_.input());
   tree_.set_virtual_clock(options_.headless || !options_.input_script.empty());
 
   eng::pictures().set_data_dir(data_dir_);
   eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
+  eng::sounds().set_data_dir(data_dir_);
+  eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
   Stats_Signals::set_music_bus_hook([](double db) { eng::mixer().set_bus_db(2, db); });
 
   const std::filesystem::path user_dir = options_.user_data_dir.empty()
@@ -56,8 +61,10 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
 }
 
 GameApp::~GameApp() {
-  Stats_Signals::set_music_bus_hook({});
+  // The nodes leave the world before it goes.
+  tree_.shutdown();
   tree_.set_physics(nullptr);
+  Stats_Signals::set_music_bus_hook({});
 }
 
 void GameApp::apply_run_state_options() {

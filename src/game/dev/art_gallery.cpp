@@ -19,22 +19,23 @@ namespace {
 constexpr double kCanvasW = 320, kCanvasH = 180;
 constexpr double kTitleBar = 10;
 
-// One page of pictures, each scaled down to fit its cell and labelled by number.
+// One page of pictures, each shrunk by whole steps to fit its cell.
 class GalleryPage : public eng::Node2D {
  public:
+  // Pictures are made when their page is first shown, so the gallery opens at once.
   explicit GalleryPage(std::vector<std::string> names)
-      : eng::Node2D("Page"), names_(std::move(names)) {
-    for (const auto& n : names_)
-      ids_.push_back(eng::pictures().get(n));
-  }
+      : eng::Node2D("Page"), names_(std::move(names)), ids_(names_.size(), -1) {}
 
-  void _physics_process(double) override {
+  void _physics_process(double delta) override {
     auto& in = tree()->input();
     const int pages = page_count();
     if (in.is_action_just_pressed_physics("right_1") || in.is_action_just_pressed_physics("down_1"))
-      page_ = (page_ + 1) % pages;
-    if (in.is_action_just_pressed_physics("left_1") || in.is_action_just_pressed_physics("up_1"))
-      page_ = (page_ + pages - 1) % pages;
+      turn(+1, pages);
+    else if (in.is_action_just_pressed_physics("left_1") ||
+             in.is_action_just_pressed_physics("up_1"))
+      turn(-1, pages);
+    else if ((idle_ += delta) >= kAutoTurnSeconds)
+      turn(+1, pages);
   }
 
   void _draw(eng::Canvas& c) override {
@@ -51,15 +52,24 @@ class GalleryPage : public eng::Node2D {
  private:
   static constexpr int kCols = 8, kRows = 4, kPerPage = kCols * kRows;
 
+  static constexpr double kAutoTurnSeconds = 3.0;
+
+  void turn(int by, int pages) {
+    page_ = (page_ + by + pages) % pages;
+    idle_ = 0;
+  }
+
   int page_count() const { return std::max(1, int((ids_.size() + kPerPage - 1) / kPerPage)); }
 
   void draw_cell(eng::Canvas& c, int cell, int index) {
     const double cw = kCanvasW / kCols, ch = (kCanvasH - kTitleBar) / kRows;
     const eng::Vec2 origin{(cell % kCols) * cw, kTitleBar + (cell / kCols) * ch};
-    const eng::Image* img = eng::pictures().image(ids_[size_t(index)]);
+    eng::TextureId& id = ids_[size_t(index)];
+    if (id < 0) id = eng::pictures().get(names_[size_t(index)]);
+    const eng::Image* img = eng::pictures().image(id);
     if (!img || img->empty()) return;
     if (is_racer_sheet(*img)) {
-      draw_racer(c, origin, cw, ch, ids_[size_t(index)]);
+      draw_racer(c, origin, cw, ch, id);
       return;
     }
     // Whole-number shrink only, so the pixels stay crisp.
@@ -67,7 +77,7 @@ class GalleryPage : public eng::Node2D {
     const double scale = fit >= 1 ? std::floor(fit) : 1.0 / std::ceil(1.0 / fit);
     const eng::Vec2 size{img->width() * scale, img->height() * scale};
     const eng::Vec2 at = origin + eng::Vec2{(cw - size.x) / 2, (ch - size.y) / 2};
-    c.draw_texture_region(ids_[size_t(index)], {0, 0, double(img->width()), double(img->height())},
+    c.draw_texture_region(id, {0, 0, double(img->width()), double(img->height())},
                           {eng::Vec2{std::round(at.x), std::round(at.y)}, size});
   }
 
@@ -90,6 +100,7 @@ class GalleryPage : public eng::Node2D {
   std::vector<std::string> names_;
   std::vector<eng::TextureId> ids_;
   int page_ = 0;
+  double idle_ = 0;
 };
 
 std::unique_ptr<eng::Node> make_gallery() {

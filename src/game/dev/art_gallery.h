@@ -3,7 +3,7 @@
 namespace game {
 
 // A development scene ("ArtGallery") that lays every built-in picture out on screen, so a person
-// can look at all the art at once. Arrow keys scroll; pages turn by themselves in scripted runs.
+// can look at all the art. Arrow keys turn the pages; left alone they turn every three seconds.
 void register_art_gallery_scene();
 
 }  // namespace game
