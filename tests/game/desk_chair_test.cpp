@@ -148,3 +148,23 @@ TEST_F(Chairs, BigChairModeDoublesChairsAndRacersButNotTheirPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChairOrder, AChairBeforeARacerIsALevelError) {
+  eng::Node level("Level");
+  auto* chair = static_cast<game::Desk_chair*>(level.add_child(game::make_desk_chair(0)));
+  EXPECT_TRUE(game::racers_started_before(*chair));
+  level.add_child(game::make_player(1));
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(game::racers_started_before(*chair));
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("Player1"), std::string::npos);
+}
+
+TEST_F(Chairs, TheArenaPlacesItsRacersFirst) {
+  begin();
+  for (int k = 0; k < game::kDeskChairCount; ++k)
+    EXPECT_TRUE(game::racers_started_before(*chair(k)));
+}
+
+}  // namespace

@@ -64,24 +64,10 @@ void Desk_chair::_ready() {
     nearness_area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
     nearness_area->body_exited.connect(this, [this](eng::Node* b) { _on_body_exited(b); });
   }
-  check_racers_started();
+  // The level must place its racers before its chairs.
+  [[maybe_unused]] const bool in_order = racers_started_before(*this);
+  assert(in_order && "racers must come before desk chairs in the level");
   s->bus.chairPosition.emit(id, global_position());
-}
-
-// A racer that has not started misses this chair's announcement and would later mount at a
-// stale spot: the level must place its racers before its chairs.
-void Desk_chair::check_racers_started() const {
-#ifndef NDEBUG
-  eng::Node* scene = tree() ? tree()->current_scene() : nullptr;
-  if (!scene) return;
-  eng::for_each_in_tree(scene, [this](eng::Node* n) {
-    if (dynamic_cast<RacerBody*>(n) && !n->is_ready()) {
-      std::fprintf(stderr, "level error: racer '%s' comes after desk chair '%s'\n",
-                   n->name().c_str(), name().c_str());
-      assert(!"racers must come before desk chairs in the level");
-    }
-  });
-#endif
 }
 
 void Desk_chair::_on_body_entered(eng::Node* body) {
@@ -134,6 +120,25 @@ std::unique_ptr<Desk_chair> make_desk_chair(int chair_id) {
   area->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kNearRadius));
   chair->add<eng::PointLight2D>("Light2D");
   return chair;
+}
+
+eng::Node* scene_root_of(eng::Node* node) {
+  if (!node) return nullptr;
+  const eng::Node* root = node->tree() ? node->tree()->root() : nullptr;
+  while (node->parent() && node->parent() != root)
+    node = node->parent();
+  return node;
+}
+
+bool racers_started_before(const Desk_chair& chair) {
+  bool ok = true;
+  eng::for_each_in_tree(scene_root_of(const_cast<Desk_chair*>(&chair)), [&](eng::Node* n) {
+    if (!dynamic_cast<RacerBody*>(n) || n->is_ready()) return;
+    std::fprintf(stderr, "level error: racer '%s' starts after desk chair '%s'\n",
+                 n->name().c_str(), chair.name().c_str());
+    ok = false;
+  });
+  return ok;
 }
 
 Desk_chair* find_desk_chair(eng::Node* scene, int chair_id) {

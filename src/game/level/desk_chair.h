@@ -44,7 +44,6 @@ class Desk_chair : public eng::StaticBody2D {
   void _on_body_entered(eng::Node* body);
   void _on_body_exited(eng::Node* body);
   void set_standing(bool on);
-  void check_racers_started() const;
 };
 
 // The node names of the six chairs, by id: Desk_chair, Desk_chair1 ... Desk_chair5.
@@ -55,5 +54,13 @@ std::unique_ptr<Desk_chair> make_desk_chair(int chair_id);
 
 // The chair with that id in the subtree of `scene`, or nullptr.
 Desk_chair* find_desk_chair(eng::Node* scene, int chair_id);
+
+// The scene a node belongs to: its topmost ancestor below the tree's root (the node itself when
+// it has no parent).
+eng::Node* scene_root_of(eng::Node* node);
+
+// Whether every racer of the chair's scene has started before the chair: a racer that starts
+// later misses the chair's first announcement. Names each late racer on stderr.
+bool racers_started_before(const Desk_chair& chair);
 
 }  // namespace game

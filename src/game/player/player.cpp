@@ -55,6 +55,7 @@ Player::~Player() = default;
 // --- start-up --------------------------------------------------------------------------------
 
 void Player::_ready() {
+  name_actions();
   find_children();
   Stats_Signals* s = stats();
   check_season();
@@ -197,22 +198,30 @@ void Player::_input(const eng::InputEvent& event) {
     if (Stats_Signals* s = stats()) s->bus.pause.emit();
 }
 
+void Player::name_actions() {
+  const std::string n = std::to_string(id);
+  actions_ = {"left_" + n, "right_" + n, "up_" + n, "down_" + n, "use_" + n};
+}
+
 eng::Vec2 Player::input_vector() const {
   if (!tree() || !valid_racer(id)) return {};
-  const std::string n = std::to_string(id);
-  return tree()->input().get_vector("left_" + n, "right_" + n, "up_" + n, "down_" + n).normalized();
+  return tree()
+      ->input()
+      .get_vector(actions_[0], actions_[1], actions_[2], actions_[3])
+      .normalized();
 }
 
 bool Player::use_counts() const {
   if (!tree()) return false;
   const eng::InputMap& in = tree()->input();
-  if (in.is_action_just_pressed_physics("use_" + std::to_string(id))) return true;
+  if (in.is_action_just_pressed_physics(actions_[4])) return true;
   const Stats_Signals* s = stats();
   return s && s->mouse_input && in.is_action_just_pressed_physics("mouse_use");
 }
 
 void Player::set_facing(eng::Vec2 direction) {
-  if (!animationTree) return;
+  if (!animationTree || direction == facing_) return;
+  facing_ = direction;
   for (std::string_view state_name : kFacingStates)
     animationTree->state_machine().set_blend_position(state_name, direction);
 }
@@ -300,6 +309,7 @@ void Player::pool_step(eng::Vec2 input, double delta) {
     if (animationTree) {
       animationTree->state_machine().set_blend_position("Idle", input);
       animationTree->state_machine().set_blend_position("Walk", input);
+      facing_ = {};  // the other states still face the old way
     }
     travel("Walk");
     velocity = eng::move_toward(velocity, roll_vector * MAX_SPEED, ACCELERATION * delta);
@@ -424,7 +434,7 @@ void Player::take_chair(int chair) {
 // The chair itself knows where it stands; the last announcement is only the fallback for a
 // chair that is not in this scene.
 eng::Vec2 Player::mount_position(int chair) const {
-  if (Desk_chair* c = find_desk_chair(tree() ? tree()->current_scene() : nullptr, chair))
+  if (Desk_chair* c = find_desk_chair(scene_root_of(const_cast<Player*>(this)), chair))
     return c->global_position();
   return chairPositions[size_t(chair)];
 }

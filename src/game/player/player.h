@@ -150,6 +150,7 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void reset_bubble(eng::AnimatedSprite2D* bubble);
   void show_bubble(eng::AnimatedSprite2D* bubble);
 
+  void name_actions();
   eng::Vec2 input_vector() const;
   bool use_counts() const;
   void set_facing(eng::Vec2 direction);
@@ -172,6 +173,8 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void _on_slipstream_body(eng::Node* body, bool entered);
 
   SheetSet sheets_ = default_sheet_set();
+  std::array<std::string, 5> actions_;  // left, right, up, down, use of this racer's id
+  eng::Vec2 facing_;                    // the facing last given to the animation states
   double step_delta_ = 1.0 / 60.0;
   double use_time_ = 0.0;
 };
