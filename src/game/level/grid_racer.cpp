@@ -1,0 +1,49 @@
+#include "game/level/grid_racer.h"
+
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/sprite2d.h"
+#include "game/player/character_sheets.h"
+#include "game/state/layers.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+// The same feet-sized body as a player, so racers fit the same gaps.
+constexpr double kBodyRadius = 5.0;
+// Opponents wear the characters after the players' in the sheet numbering.
+constexpr int kSheetColumns = 8;
+}  // namespace
+
+Grid_racer::Grid_racer(std::string name) : eng::KinematicBody2D(std::move(name)) {
+  collision_layer = layers::kRacer | layers::kOpponent;
+  collision_mask = layers::kRacerMask;
+}
+
+void Grid_racer::_ready() {
+  if (!sprite) return;
+  int character = 1, chair = 0, season = 0;
+  if (const Stats_Signals* s = stats(); s && valid_racer(id)) {
+    character = s->character[size_t(id - 1)];
+    chair = s->chairType[size_t(id - 1)];
+    season = s->seasonEvent;
+  }
+  // A run state outside the known looks (a hand-made save, a test) keeps the first sheet.
+  const auto sheet = sheet_name(season, chair, character);
+  sprite->set_texture(sheet ? *sheet : std::string("Player/Char1_6c.png"));
+}
+
+std::unique_ptr<Grid_racer> make_grid_racer(int id, std::string name) {
+  auto r = std::make_unique<Grid_racer>(std::move(name));
+  r->id = id;
+  r->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kBodyRadius));
+  auto* sprite = r->add<eng::Sprite2D>("Sprite");
+  sprite->hframes = kSheetColumns;
+  sprite->vframes = kSheetColumns;
+  sprite->frame = 0;  // idle, facing down
+  sprite->offset = {0, -8};
+  r->sprite = sprite;
+  return r;
+}
+
+}  // namespace game

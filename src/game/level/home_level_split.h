@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/render/camera2d.h"
+
+namespace eng {
+class AnimationPlayer;
+class Sprite2D;
+class ViewportView;
+}  // namespace eng
+
+namespace game {
+
+class Home_Level;
+
+// A split-screen camera: follows its target's position in the level every physics step, and
+// stays where it is while it has none (or the target was freed).
+class Camera_split : public eng::Camera2D {
+ public:
+  explicit Camera_split(std::string name = "Camera_split") : eng::Camera2D(std::move(name)) {}
+  void set_target(eng::Node2D* t);
+  eng::Node2D* target() const;
+  void _physics_process(double) override;
+
+ private:
+  eng::Node2D* target_ = nullptr;
+  eng::LifeWatch watch_;
+};
+
+// The two-player form of a level: the whole level once, seen in two views that follow one
+// player each, with the two-player screens beside it and the trick-or-treat scare relay.
+class Home_Level_split : public eng::Node {
+ public:
+  explicit Home_Level_split(std::string name = "Home_Level_split");
+
+  Home_Level* level = nullptr;
+  eng::ViewportView* view1 = nullptr;
+  eng::ViewportView* view2 = nullptr;
+  Camera_split* camera1 = nullptr;
+  Camera_split* camera2 = nullptr;
+  eng::AnimationPlayer* JumpScareAnim = nullptr;
+  eng::Sprite2D* ghostFace = nullptr;
+  std::optional<int> token;
+
+  void jumpscare(int player_id, int _token);
+  void spawnGhost();
+
+  void _ready() override;
+};
+
+// The split scene around a built level (its own name becomes Home_Level).
+std::unique_ptr<Home_Level_split> make_level_split(std::unique_ptr<Home_Level> level);
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/level/level_scenes.h"
+
+#include <filesystem>
+
+#include <fmt/core.h>
+
+#include "engine/core/scene_registry.h"
+#include "game/level/home_level.h"
+#include "game/level/home_level_split.h"
+#include "game/level/level_builder.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTracks = 5;
+
+std::string map_name(int track) {
+  return fmt::format("Home_Level{}", track);
+}
+
+std::unique_ptr<Home_Level> load_or_report(int track) {
+  std::string error;
+  auto level = load_level(map_name(track), error);
+  if (!level) fmt::print(stderr, "swivel: {}\n", error);
+  return level;
+}
+
+}  // namespace
+
+std::unique_ptr<eng::Node> make_level_scene(int track) {
+  if (auto level = load_or_report(track)) return level;
+  return std::make_unique<eng::Node>(map_name(track));
+}
+
+std::unique_ptr<eng::Node> make_split_level_scene(int track) {
+  if (Stats_Signals* s = stats(); s && s->race_mode < 100) s->race_mode = 100;
+  if (auto level = load_or_report(track)) return make_level_split(std::move(level));
+  return std::make_unique<eng::Node>(map_name(track) + "_split");
+}
+
+void register_level_scenes() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  for (int t = 0; t < kTracks; ++t) {
+    const auto file = std::filesystem::path(level_data_dir()) / "levels" / (map_name(t) + ".tmj");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    eng::scenes().add("Level/" + map_name(t), [t] { return make_level_scene(t); });
+    eng::scenes().add("Level/" + map_name(t) + "_split", [t] { return make_split_level_scene(t); });
+  }
+}
+
+}  // namespace game

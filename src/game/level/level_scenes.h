@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class Node;
+}
+
+namespace game {
+
+// Registers Level/Home_LevelN and Level/Home_LevelN_split for every data/levels/Home_LevelN.tmj
+// that exists (N = 0..4), so a new home needs a map and no code.
+void register_level_scenes();
+
+// The scenes themselves. A map that cannot be built gives an empty scene named after it, after
+// one message on stderr, so the game stays up. The split form raises a one-player race mode to
+// 100 (a split scene opened directly is a two-player race).
+std::unique_ptr<eng::Node> make_level_scene(int track);
+std::unique_ptr<eng::Node> make_split_level_scene(int track);
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "game/level/level_screens.h"
+
+#include "engine/core/node2d.h"
+#include "engine/render/canvas.h"
+#include "engine/render/canvas_layer.h"
+
+namespace game {
+
+namespace {
+
+// Screen layers, lowest first: race screens under the energy bars, the end screens over all.
+constexpr int kRaceScreenLayer = 1;
+constexpr int kEnergyLayer = 2;
+constexpr int kTouchLayer = 3;
+constexpr int kNoiseLayer = 4;
+constexpr int kEndLayer = 10;
+
+eng::CanvasLayer* layer(eng::Node& parent, const char* name, int z) {
+  auto* l = parent.add<eng::CanvasLayer>(name);
+  l->layer = z;
+  return l;
+}
+
+void add_end_layer(eng::Node& parent) {
+  auto* end = layer(parent, "CanvasLayerEnd", kEndLayer);
+  end->add<eng::Node2D>("Pause");
+  auto* finish = end->add<eng::Node2D>("Finish");
+  for (const char* c :
+       {"FakeConfettiParticlesOne", "FakeConfettiParticlesP1", "FakeConfettiParticlesP2"})
+    finish->add<eng::Node2D>(c);
+}
+
+}  // namespace
+
+void Noise_overlay::_draw(eng::Canvas& canvas) {
+  uint32_t x = frame_ * 2654435761u + 0x9e3779b9u;
+  for (int i = 0; i < dots; ++i) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    const double px = double(x % 320u);
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    const double py = double(x % 180u);
+    const float shade = (x >> 8) % 2 ? 1.0f : 0.0f;
+    canvas.draw_rect({px, py, 1, 1}, {shade, shade, shade, 0.12f});
+  }
+}
+
+void add_level_screens(eng::Node& level) {
+  auto* race = layer(level, "RaceScreens", kRaceScreenLayer);
+  for (const char* s : {"RaceUI", "RaceUI_AI", "RaceUI_egghunt", "RaceUI_trick_or_treat",
+                        "RaceUI_Xmas_present_madness"})
+    race->add<eng::Node2D>(s);
+  layer(level, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI");
+  add_end_layer(level);
+  layer(level, "Touchcontrols", kTouchLayer);
+  auto* noise = layer(level, "CanvasLayer_Noise", kNoiseLayer);
+  noise->visible = false;
+  noise->add<Noise_overlay>();
+}
+
+void add_split_screens(eng::Node& split) {
+  auto* race = layer(split, "RaceScreens", kRaceScreenLayer);
+  for (const char* s : {"RaceUI2Players", "RaceUI2Players_AI", "RaceUI2Players_egghunt",
+                        "RaceUI2Players_trick_or_treat", "RaceUI2Players_Xmas_present_madness"})
+    race->add<eng::Node2D>(s);
+  layer(split, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI2Players");
+  add_end_layer(split);
+  layer(split, "Touchcontrols", kTouchLayer);
+}
+
+}  // namespace game

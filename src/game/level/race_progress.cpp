@@ -1,0 +1,100 @@
+#include "game/level/race_progress.h"
+
+#include <cmath>
+
+#include "engine/path/path2d.h"
+
+namespace game {
+
+void RaceProgress::set_path(eng::Path2D* path,
+                            const std::array<eng::PathFollow2D*, kRacerCount>& trackers) {
+  path_ = path;
+  for (size_t i = 0; i < trackers_.size(); ++i) {
+    trackers_[i].node = trackers[i];
+    trackers_[i].unit = trackers[i] ? trackers[i]->unit_offset() : 0.0;
+    trackers_[i].seg = 0;
+  }
+}
+
+void RaceProgress::new_lap(int racer_id) {
+  if (!valid_racer(racer_id)) return;
+  const size_t i = size_t(racer_id - 1);
+  raceStarted[i] = 1;
+  if (!_roundStarted[i] && laps[i] == 0 && !_raceStarted[i]) {
+    roundEndReached[i] = false;
+    _raceStarted[i] = true;
+    _roundStarted[i] = true;
+    laps[i] = 1;
+  } else if (!_roundStarted[i] && _raceStarted[i]) {
+    roundEndReached[i] = false;
+    _roundStarted[i] = true;
+    ++laps[i];
+  }
+}
+
+void RaceProgress::reset_round_started(int racer_id) {
+  if (valid_racer(racer_id)) _roundStarted[size_t(racer_id - 1)] = false;
+}
+
+double RaceProgress::unit_offset(int racer_id) const {
+  return valid_racer(racer_id) ? trackers_[size_t(racer_id - 1)].unit : 0.0;
+}
+
+void RaceProgress::set_unit_offset(int racer_id, double u) {
+  if (!valid_racer(racer_id)) return;
+  Tracker& t = trackers_[size_t(racer_id - 1)];
+  t.unit = u;
+  t.seg = 0;
+  if (t.node) t.node->set_unit_offset(u);
+}
+
+// The same point as the tracker node's: linear along the same baked polyline.
+eng::Vec2 RaceProgress::position_at(Tracker& t) const {
+  const auto& pts = path_->curve.get_baked_points();
+  const auto& dist = path_->curve.get_baked_distances();
+  if (pts.empty()) return {};
+  const double len = dist.back();
+  const double offset = t.unit * len;
+  if (pts.size() == 1 || !(offset > 0.0)) return pts.front();
+  if (offset >= len) return pts.back();
+  if (t.seg + 1 >= pts.size() || dist[t.seg] > offset) t.seg = 0;
+  while (t.seg + 2 < pts.size() && dist[t.seg + 1] <= offset)
+    ++t.seg;
+  const size_t i = t.seg;
+  const double u = (offset - dist[i]) / (dist[i + 1] - dist[i]);
+  return pts[i] + (pts[i + 1] - pts[i]) * u;
+}
+
+void RaceProgress::serve(int race_mode, const RacerPosition& position_of, const Report& report) {
+  last_steps_ = 0;
+  const int id = progressCounter;
+  progressCounter = progressCounter >= kRacerCount ? 1 : progressCounter + 1;
+  if (race_mode != 1 && race_mode != 101) return;
+  if ((race_mode == 1 && id == 2) || (race_mode == 101 && id == 4)) return;
+  if (!path_ || raceStarted[size_t(id - 1)] != 1) return;
+  if (const auto pos = position_of(id)) serve_racer(id, *pos, report);
+}
+
+void RaceProgress::serve_racer(int id, eng::Vec2 racer_global, const Report& report) {
+  const size_t i = size_t(id - 1);
+  Tracker& t = trackers_[i];
+  const eng::Vec2 target = path_->curve.get_closest_point(path_->to_local(racer_global));
+  eng::Vec2 at = position_at(t);
+  int n = 0;
+  while ((at - target).length() > step && !roundEndReached[i] && n < kMaxCatchUpSteps) {
+    double u = t.unit + pathStep;
+    if (u > 1.0) u -= std::floor(u);  // past the end wraps to the start, as the tracker does
+    if (u >= kParkAt && !_roundStarted[i]) {
+      roundEndReached[i] = true;
+      u = 1.0;
+    }
+    t.unit = u;
+    at = position_at(t);
+    ++n;
+  }
+  last_steps_ = n;
+  if (t.node) t.node->set_unit_offset(t.unit);
+  report(id, double(laps[i]) + t.unit);
+}
+
+}  // namespace game
