@@ -16,6 +16,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/storage/file_io.h"
 #include "game/dev/art_gallery.h"
+#include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
 
@@ -26,6 +27,7 @@ void register_game_scenes() {
   if (done) return;
   done = true;
   register_art_gallery_scene();
+  register_level_scenes();
 }
 
 GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_dir)
