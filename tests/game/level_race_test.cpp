@@ -1,0 +1,227 @@
+// Marvin's home driven headless: a racer placed step by step along the racing path, and the
+// layout rules every level must keep.
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+#include "engine/path/path2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "game/level/desk_chair.h"
+#include "game/level/grid_racer.h"
+#include "game/level/race_lines.h"
+#include "game/state/layers.h"
+#include "level_fixture.h"
+
+namespace level_test {
+namespace {
+
+using eng::Vec2;
+
+// Racers are 24 px frames; their half size is what the path must start upstream of the line.
+constexpr double kRacerHalf = 12.0;
+constexpr double kRegularChairSpeed = 90.0;  // px/s, a regular chair rolling flat out
+
+struct Box {
+  Vec2 centre, half;
+  bool contains(Vec2 p) const {
+    return std::abs(p.x - centre.x) <= half.x && std::abs(p.y - centre.y) <= half.y;
+  }
+};
+
+Box box_of(eng::Node* area) {
+  auto* cs = dynamic_cast<eng::CollisionShape2D*>(area->find_child("CollisionShape2D", false));
+  if (!cs || cs->shape().type != eng::ShapeType::Rectangle) return {};
+  return {cs->global_position(), cs->shape().half_extents};
+}
+
+TEST_F(LevelTest, ARacerPlacedAlongThePathCountsLapsAndReportsRisingProgress) {
+  stats->race_mode = 1;
+  stats->addAI = true;
+  start();
+  auto* path = level->racingPath;
+  ASSERT_NE(path, nullptr);
+  eng::Node2D* p1 = level->racer(1);
+  ASSERT_NE(p1, nullptr);
+
+  std::vector<int> laps_started;
+  int mids = 0;
+  std::vector<double> progress;
+  std::vector<std::string> arrows;
+  std::vector<std::pair<int, bool>> checkpoints;
+  auto& bus = stats->bus;
+  bus.round_started.connect(level, [&](int id) {
+    if (id == 1) laps_started.push_back(level->progress.p1Laps());
+  });
+  bus.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
+  bus.update_race_progress.connect(level, [&](int id, double p) {
+    if (id == 1) progress.push_back(p);
+  });
+  const std::vector<std::pair<const char*, eng::Signal<int> game::Bus::*>> arrow_msgs{
+      {"right", &game::Bus::dir_right}, {"right_split", &game::Bus::dir_right_split},
+      {"down", &game::Bus::dir_down},   {"down_split", &game::Bus::dir_down_split},
+      {"left", &game::Bus::dir_left},   {"left_split", &game::Bus::dir_left_split},
+      {"up", &game::Bus::dir_up},       {"up_split", &game::Bus::dir_up_split}};
+  for (const auto& [name, msg] : arrow_msgs)
+    (bus.*msg).connect(level, [&arrows, n = std::string(name)](int id) {
+      if (id == 1) arrows.push_back(n);
+    });
+  bus.update_checkpoint.connect(level, [&](int id, int no, bool last) {
+    if (id == 1) checkpoints.emplace_back(no, last);
+  });
+
+  const double length = path->curve.get_baked_length();
+  constexpr double kStep = 3.0;  // px per frame, ~180 px/s
+  const int frames = int(3 * length / kStep) + 20;
+  step();
+  for (int f = 0; f < frames; ++f) {
+    p1->set_global_position(path->position_at_offset_global(std::fmod(f * kStep, length)));
+    step();
+  }
+
+  // Four crossings: the first starts lap 1, each later one after the mid line counts one more.
+  EXPECT_EQ(laps_started, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(level->progress.p1Laps(), 4);
+  EXPECT_EQ(mids, 3);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_GT(progress.front(), 1.0);
+  EXPECT_LT(progress.front(), 1.05);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "progress dropped";
+  EXPECT_NEAR(progress.back(), 4.0, 0.05);
+
+  const std::vector<std::string> lap_arrows{"right", "right_split", "down", "down_split",
+                                            "left",  "left_split",  "up",   "up_split"};
+  ASSERT_EQ(arrows.size(), 3 * lap_arrows.size());
+  for (size_t i = 0; i < arrows.size(); ++i)
+    EXPECT_EQ(arrows[i], lap_arrows[i % 8]) << i;
+  ASSERT_EQ(checkpoints.size(), 24u);
+  for (size_t i = 0; i < checkpoints.size(); ++i) {
+    EXPECT_EQ(checkpoints[i].first, int(i % 8) + 1);
+    EXPECT_EQ(checkpoints[i].second, i % 8 == 7);
+  }
+}
+
+TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
+  for (int mode : {1, 101}) {
+    stats->race_mode = mode;
+    stats->addAI = true;
+    start(mode >= 100);
+    std::map<int, int> reports;
+    stats->bus.update_race_progress.connect(level, [&](int id, double) { ++reports[id]; });
+    for (int id = 1; id <= 7; ++id)
+      level->new_lap(id);
+    step(21);
+    const int absent = mode == 1 ? 2 : 4;
+    for (int id = 1; id <= 7; ++id)
+      EXPECT_EQ(reports[id], id == absent ? 0 : 3) << "mode " << mode << " racer " << id;
+  }
+}
+
+// The layout rules of LEVELS.md, checked on every home that has a map.
+class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryLevel, KeepsTheLayoutRules) {
+  const std::string name = "Home_Level" + std::to_string(GetParam());
+  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj"))
+    GTEST_SKIP() << name << " has no map yet";
+  std::string error;
+  auto lvl = game::load_level(name, error);
+  ASSERT_TRUE(lvl) << error;
+  auto* path = dynamic_cast<eng::Path2D*>(lvl->find_child("RacingPathHard"));
+  ASSERT_NE(path, nullptr);
+  const double length = path->curve.get_baked_length();
+  EXPECT_TRUE(path->curve.is_closed());
+  EXPECT_EQ(path->position, Vec2{});
+  EXPECT_EQ(path->rotation, 0.0);
+  EXPECT_LE(length, 20000.0);
+  const double lap_seconds = length / kRegularChairSpeed;
+  EXPECT_GE(lap_seconds, 28.0);
+  EXPECT_LE(lap_seconds, 40.0);
+  auto offset = [&](Vec2 p) { return path->closest_offset_global(p); };
+
+  auto* line = lvl->find_child("Start_Finish_Line");
+  auto* mid = lvl->find_child("Mid_Race_Line");
+  ASSERT_TRUE(line && mid);
+  const Box line_box = box_of(line);
+  const double line_at = offset(line_box.centre);
+  EXPECT_GT(line_at - std::min(line_box.half.x, line_box.half.y), kRacerHalf)
+      << "the racing path must start upstream of the line";
+  EXPECT_LT(line_at, 0.1 * length);
+  const double mid_at = offset(box_of(mid).centre);
+  EXPECT_NEAR(mid_at / length, 0.5, 0.1);
+  for (auto* l : {line, mid})
+    EXPECT_TRUE(static_cast<eng::Area2D*>(l)->collision_mask & game::layers::kRacer);
+
+  // Zones numbered 1..8 along the driving direction; the last before the line.
+  std::vector<game::Direction_zone*> zones;
+  eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
+    if (auto* z = dynamic_cast<game::Direction_zone*>(n)) zones.push_back(z);
+  });
+  ASSERT_EQ(zones.size(), 8u);
+  std::sort(zones.begin(), zones.end(),
+            [&](auto* a, auto* b) { return offset(box_of(a).centre) < offset(box_of(b).centre); });
+  int before_mid = 0;
+  for (size_t i = 0; i < zones.size(); ++i) {
+    EXPECT_EQ(zones[i]->checkpointNo, int(i) + 1) << zones[i]->name();
+    EXPECT_EQ(zones[i]->lastCheckpoint, i == 7) << zones[i]->name();
+    EXPECT_EQ(zones[i]->collision_mask & game::layers::kAnyRacer, game::layers::kAnyRacer);
+    const double at = offset(box_of(zones[i]).centre);
+    EXPECT_GT(at, line_at);
+    before_mid += at < mid_at;
+  }
+  EXPECT_GE(before_mid, 1);
+  const double last_zone_at = offset(box_of(zones.back()).centre);
+
+  // Racers before chairs; grid and chairs between the last zone and the line.
+  std::vector<eng::Node2D*> racers, chairs;
+  eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
+    if (dynamic_cast<game::RacerBody*>(n)) racers.push_back(static_cast<eng::Node2D*>(n));
+    if (dynamic_cast<game::Desk_chair*>(n)) {
+      EXPECT_EQ(racers.size(), 7u) << n->name() << " comes before a racer";
+      chairs.push_back(static_cast<eng::Node2D*>(n));
+    }
+  });
+  ASSERT_EQ(racers.size(), 7u);
+  ASSERT_EQ(chairs.size(), 6u);
+  std::vector<Box> areas{line_box, box_of(mid)};
+  for (auto* z : zones)
+    areas.push_back(box_of(z));
+  for (auto* n : racers) {
+    const Vec2 p = n->global_position();
+    const double at = offset(p);
+    EXPECT_TRUE(at > last_zone_at || at < line_at) << n->name() << " stands outside the grid";
+    for (const Box& a : areas)
+      EXPECT_FALSE(a.contains(p)) << n->name() << " stands in an area";
+    for (auto* c : chairs)
+      EXPECT_GT((c->global_position() - p).length(), 14.0 + 5.0)
+          << n->name() << " is within reach of " << c->name();
+  }
+  for (auto* c : chairs) {
+    const double at = offset(c->global_position());
+    EXPECT_TRUE(at > last_zone_at || at < line_at) << c->name();
+  }
+  for (auto* n : racers)
+    if (auto* o = dynamic_cast<game::Grid_racer*>(n))
+      for (eng::Path2D* l : {o->raceLineEasy, o->raceLineNormal, o->raceLineHard}) {
+        ASSERT_NE(l, nullptr) << o->name();
+        EXPECT_EQ(l->position, Vec2{});
+        EXPECT_TRUE(l->curve.is_closed());
+      }
+
+  // Far apart along the loop means far apart on the floor: no shortcut across a wall.
+  const auto& pts = path->curve.get_baked_points();
+  const auto& dist = path->curve.get_baked_distances();
+  for (size_t i = 0; i < pts.size(); i += 4)
+    for (size_t j = i + 4; j < pts.size(); j += 4) {
+      const double along = std::min(dist[j] - dist[i], length - (dist[j] - dist[i]));
+      if (along > 400.0) {
+        ASSERT_GT((pts[j] - pts[i]).length(), 96.0) << i << " " << j;
+      }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, EveryLevel, ::testing::Range(0, 5));
+
+}  // namespace
+}  // namespace level_test
