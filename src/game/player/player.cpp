@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/racer.h"
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/anim/animation_player.h"
 #include "engine/anim/animation_tree.h"
@@ -23,7 +24,6 @@ namespace game {
 namespace {
 
 constexpr int kCouchSeat = 10;
-constexpr int kCouchFrame = 31;
 // How far a racer that gets off its chair stands below it.
 constexpr double kStepOffDistance = 8.0;
 // An axis this fast counts as rolling fast: less grip, and the slipstream shows behind.
@@ -57,6 +57,7 @@ Player::~Player() = default;
 void Player::_ready() {
   name_actions();
   find_children();
+  bind_animation();
   Stats_Signals* s = stats();
   check_season();
   choose_chair();
@@ -105,6 +106,10 @@ void Player::find_children() {
   slipstreamShape = get<eng::CollisionShape2D>("Slipstream/slipstreamarea/CollisionPolygon2D");
   animationPlayer = get<eng::AnimationPlayer>("AnimationPlayer");
   animationTree = get<eng::AnimationTree>("AnimationTree");
+}
+
+// The animations key the sprite's frame, and the reach of a use calls back when it ends.
+void Player::bind_animation() {
   if (animationPlayer) {
     animationPlayer->bind_property("frame", [this](const eng::AnimValue& v) {
       if (sprite && std::holds_alternative<int>(v)) sprite->frame = std::get<int>(v);
@@ -348,7 +353,7 @@ void Player::use_state() {
     take_chair(k);
   } else if (is_near_couch_up) {
     s->bus.sit_down.emit(this);
-    if (sprite) sprite->frame = kCouchFrame;
+    if (sprite) sprite->frame = art::racer_frame(art::FrameKind::Couch);
     show_bubble(loveBubble);
     travel("Sit");
     state = SIT;

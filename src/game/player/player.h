@@ -146,6 +146,7 @@ class Player : public eng::KinematicBody2D, public RacerBody {
 
  private:
   void find_children();
+  void bind_animation();
   void subscribe();
   void reset_bubble(eng::AnimatedSprite2D* bubble);
   void show_bubble(eng::AnimatedSprite2D* bubble);
