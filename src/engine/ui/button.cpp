@@ -1,0 +1,146 @@
+#include "engine/ui/button.h"
+
+#include <cmath>
+
+#include "engine/core/scene_tree.h"
+#include "engine/render/fonts.h"
+
+namespace eng::ui {
+
+Button::Button(std::string name, std::string t) : Control(std::move(name)), text(std::move(t)) {
+  focus_mode = FocusMode::All;
+}
+
+void Button::set_disabled(bool d) {
+  disabled = d;
+  if (d) holding_ = false;
+}
+
+void Button::set_pressed(bool p) {
+  if (p == pressed_) return;
+  pressed_ = p;
+  toggled.emit(p);
+}
+
+void Button::press() {
+  LifeWatch self = watch();
+  if (toggle_mode) set_pressed(!pressed_);
+  if (!self.expired()) pressed.emit();
+}
+
+bool Button::_pointer_event(const PointerEvent& e) {
+  using K = PointerEvent::Kind;
+  switch (e.kind) {
+    case K::Press:
+      if (disabled || holding_) return holding_;
+      holding_ = true;
+      holder_ = e.pointer;
+      holder_inside_ = true;
+      button_down.emit();
+      return true;
+    case K::Move:
+      if (holding_ && e.pointer == holder_) holder_inside_ = e.inside;
+      return false;  // motion stays visible to everything else
+    case K::Release: {
+      if (!holding_ || e.pointer != holder_) return false;
+      holding_ = false;
+      LifeWatch self = watch();
+      button_up.emit();
+      if (!self.expired() && e.inside && !disabled) press();
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Button::_focused_input(const InputEvent& event) {
+  if (!tree() || !tree()->input().event_presses(event, "ui_accept")) return false;
+  if (disabled) return true;  // a disabled button still swallows its accept
+  press();
+  return true;
+}
+
+void Button::draw_text_and_icon(Canvas& canvas, double left) {
+  const ButtonLook& l = current_look();
+  const std::string& f = font.empty() ? theme().font : font;
+  const Vec2 text_size = text.empty() ? Vec2{} : fonts().measure(f, text);
+  Vec2 icon_size;
+  if (const Image* img = pictures().image(icon))
+    icon_size = {double(img->width()), double(img->height())};
+  const double gap = (icon && !text.empty()) ? 2.0 : 0.0;
+  const double content = icon_size.x + gap + text_size.x;
+  const double room = size.x - left;
+  double x = left;
+  if (align == HAlign::Center)
+    x = left + (room - content) / 2.0;
+  else if (align == HAlign::Right)
+    x = size.x - content;
+  x = std::floor(x);
+  const Color mod = disabled ? l.disabled_modulate : Color{1, 1, 1, 1};
+  if (icon) {
+    canvas.draw_texture_region(icon, {{0, 0}, icon_size},
+                               {{x, std::floor((size.y - icon_size.y) / 2.0)}, icon_size}, mod);
+    x += icon_size.x + gap;
+  }
+  if (!text.empty()) {
+    const double y = std::floor((size.y - text_size.y) / 2.0) + (holding_ && holder_inside_);
+    canvas.draw_text(f, {x, y}, text, disabled ? l.text_disabled : l.text);
+  }
+}
+
+void Button::_draw(Canvas& canvas) {
+  const ButtonLook& l = current_look();
+  const bool down = (holding_ && holder_inside_) || (toggle_mode && pressed_);
+  if (!flat) {
+    const Rect2 r{{0, 0}, size};
+    const std::string* pic = &l.normal;
+    Color fill = l.fill;
+    if (disabled) {
+      pic = l.disabled.empty() ? &l.normal : &l.disabled;
+    } else if (down) {
+      pic = &l.pressed;
+      fill = l.fill_pressed;
+    } else if (has_focus()) {
+      pic = &l.focus;
+    } else if (is_hovered()) {
+      pic = l.hover.empty() ? &l.focus : &l.hover;
+      fill = l.fill_hover;
+    }
+    const Color mod = disabled && l.disabled.empty() ? l.disabled_modulate : Color{1, 1, 1, 1};
+    if (!draw_nine_slice(canvas, *pic, r, l.slice, mod)) {
+      draw_box(canvas, r, disabled ? fill * l.disabled_modulate : fill,
+               has_focus() ? l.focus_border : l.border);
+    }
+  } else if (has_focus() && !disabled) {
+    canvas.draw_rect({{0, 0}, size}, l.focus_border, false, 1.0);
+  }
+  draw_text_and_icon(canvas, content_left());
+}
+
+double CheckButton::content_left() const {
+  const CheckLook& c = check_look ? *check_look : theme().check;
+  const std::string& pic = is_pressed() ? c.on : c.off;
+  if (const Image* img = pic.empty() ? nullptr : pictures().image(pictures().get(pic)))
+    return img->width() + 3.0;
+  return c.box + 3.0;
+}
+
+void CheckButton::_draw(Canvas& canvas) {
+  const CheckLook& c = check_look ? *check_look : theme().check;
+  const std::string& pic = is_pressed() ? c.on : c.off;
+  const TextureId tex = pic.empty() ? 0 : pictures().get(pic);
+  const Color mod = disabled ? current_look().disabled_modulate : Color{1, 1, 1, 1};
+  if (const Image* img = pictures().image(tex)) {
+    const Vec2 s{double(img->width()), double(img->height())};
+    canvas.draw_texture_region(tex, {{0, 0}, s}, {{0, std::floor((size.y - s.y) / 2)}, s}, mod);
+  } else {
+    const Rect2 box{0, std::floor((size.y - c.box) / 2), c.box, c.box};
+    draw_box(canvas, box, c.box_fill * mod, current_look().border);
+    if (is_pressed()) canvas.draw_rect(box.grow(-2.5), c.tick * mod);
+  }
+  if (has_focus() && !disabled)
+    canvas.draw_rect({{-1, -1}, size + Vec2{2, 2}}, current_look().focus_border, false, 1.0);
+  draw_text_and_icon(canvas, content_left());
+}
+
+}  // namespace eng::ui
