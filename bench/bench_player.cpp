@@ -120,16 +120,29 @@ Vec2 on_ring(double angle, double radius = kRing) {
 }
 
 // Racers first, chairs after them, as every level places them.
-std::unique_ptr<eng::Node> make_race(Run& run, int wall_shapes, int racer_count) {
+// The walls are one body per piece, or (as a map's wall layer comes in) one body holding a shape
+// per piece.
+std::unique_ptr<eng::Node> make_race(Run& run, int wall_shapes, int racer_count,
+                                     bool one_wall_body = false) {
   auto root = std::make_unique<eng::Node2D>("Level");
   Lcg rng;
   auto* walls = root->add<eng::Node2D>("Walls");
+  eng::StaticBody2D* body = nullptr;
+  if (one_wall_body) {
+    body = walls->add<eng::StaticBody2D>("WallLayer");
+    body->collision_layer = game::layers::kWalls;
+    body->collision_mask = 0;
+  }
   for (int i = 0; i < wall_shapes; ++i) {
     Vec2 p;
     do {
       p = {rng.next() * kLevelW, rng.next() * kLevelH};
     } while (std::abs((p - kCentre).length() - kRing) < 80);
-    add_wall(*walls, p, {8 + rng.next() * 40, 8 + rng.next() * 40});
+    const Vec2 half{8 + rng.next() * 40, 8 + rng.next() * 40};
+    if (body)
+      body->add<eng::CollisionShape2D>("Piece", eng::Shape::rectangle(half))->position = p;
+    else
+      add_wall(*walls, p, half);
   }
   auto* zones = root->add<eng::Node2D>("Zones");
   for (int i = 0; i < 100; ++i) {
@@ -185,7 +198,7 @@ BENCHMARK(BM_PlayerRiding1000Steps)
 // One frame of the virtual clock: the process pass and exactly one physics step.
 void BM_RaceStep(benchmark::State& state) {
   Run run;
-  run.start(make_race(run, int(state.range(0)), game::kRacerCount));
+  run.start(make_race(run, int(state.range(0)), game::kRacerCount, state.range(1) != 0));
   ride_all(run);
   for (int i = 0; i < 120; ++i) {  // up to speed before timing
     run.steer();
@@ -199,11 +212,15 @@ void BM_RaceStep(benchmark::State& state) {
   for (game::Player* p : run.racers)
     speed += p->velocity.length() / double(run.racers.size());
   state.counters["static_shapes"] = double(state.range(0));
+  state.counters["one_wall_body"] = double(state.range(1));
   state.counters["mean_speed_px_s"] = speed;
 }
 BENCHMARK(BM_RaceStep)
-    ->Arg(200)
-    ->Arg(2000)
+    ->ArgNames({"walls", "one_body"})
+    ->Args({200, 0})
+    ->Args({2000, 0})
+    ->Args({200, 1})
+    ->Args({2000, 1})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
