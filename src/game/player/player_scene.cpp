@@ -32,11 +32,11 @@ constexpr double kLightRadius = 40.0;
 // The area behind a fast racer in which others ride its slipstream.
 const std::vector<eng::Vec2> kSlipstreamPolygon{{-8, 6}, {8, 6}, {12, 48}, {-12, 48}};
 
-struct BubbleSpec {
+struct BubbleDef {
   const char* node;
   const char* picture;
 };
-constexpr std::array<BubbleSpec, 5> kBubbles{{
+constexpr std::array<BubbleDef, 5> kBubbles{{
     {"annoyed_bubble", "Effects/Bubbles/annoyed.png"},
     {"sweat_bubble", "Effects/Bubbles/sweat.png"},
     {"love_bubble", "Effects/Bubbles/love.png"},
@@ -44,23 +44,23 @@ constexpr std::array<BubbleSpec, 5> kBubbles{{
     {"fear_bubble", "Effects/Bubbles/fear.png"},
 }};
 
-struct EffectSpec {
+struct EffectDef {
   const char* node;
   const char* picture;
   bool behind;
 };
-constexpr std::array<EffectSpec, 3> kEffects{{
+constexpr std::array<EffectDef, 3> kEffects{{
     {"water_swimming", "Effects/water_swimming.png", false},
     {"turbo", "Effects/turbo.png", true},
     {"tires_shield", "Effects/tires_shield.png", false},
 }};
 
-struct TimerSpec {
+struct TimerDef {
   const char* node;
   double wait;
   bool one_shot;
 };
-constexpr std::array<TimerSpec, 9> kTimers{{
+constexpr std::array<TimerDef, 9> kTimers{{
     {"EnergyUseTimer", 1.0, false},
     {"LoveBubbleTimer", 1.0, true},
     {"TurboTimer", 5.0, true},
@@ -121,11 +121,11 @@ void add_areas(Player& p) {
 }
 
 void add_looks(Player& p) {
-  for (const BubbleSpec& b : kBubbles) {
+  for (const BubbleDef& b : kBubbles) {
     auto* s = add_animated(p, b.node, b.picture, 12, 1);
     s->position = kBubbleOffset;
   }
-  for (const EffectSpec& e : kEffects) {
+  for (const EffectDef& e : kEffects) {
     auto* s = add_animated(p, e.node, e.picture, int(kFrameSize), 4);
     s->position = kSpriteOffset;
     s->show_behind_parent = e.behind;
@@ -133,7 +133,7 @@ void add_looks(Player& p) {
 }
 
 void add_timers(Player& p) {
-  for (const TimerSpec& t : kTimers)
+  for (const TimerDef& t : kTimers)
     p.add<eng::Timer>(t.node, t.wait, t.one_shot);
 }
 
