@@ -106,6 +106,8 @@ std::unique_ptr<Home_Level_split> make_level_split(std::unique_ptr<Home_Level> l
     a.length = kScareLength;
     a.add_property_key("ghost_visible", 0.0, true);
     a.add_property_key("ghost_position", 0.0, centre);
+    // The face goes when the ghost comes out; the track must not show it again afterwards.
+    a.add_property_key("ghost_visible", kGhostComesAt, false);
     a.add_method_key(kGhostComesAt, "spawnGhost");
   }
   split->JumpScareAnim = anim;

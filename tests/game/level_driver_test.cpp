@@ -1,0 +1,226 @@
+// The level driver's start-up per race mode and season, the start grid, music, pause and
+// fullscreen, and the split-screen scene around it.
+
+#include <array>
+#include <map>
+
+#include "engine/anim/animation_player.h"
+#include "engine/os/os.h"
+#include "engine/render/camera2d.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/light2d.h"
+#include "engine/render/sprite2d.h"
+#include "engine/render/viewport_view.h"
+#include "game/level/home_level_split.h"
+#include "level_fixture.h"
+
+namespace level_test {
+namespace {
+
+using eng::Vec2;
+
+TEST(GridExchanges, FollowTheDrawsInOrder) {
+  // Start places by racer id (index id − 1), then the exchanges applied one after the other.
+  struct Case {
+    bool two;
+    int r1, r2;
+    std::array<int, 7> place_of;  // which racer's start place each racer ends on
+  };
+  const std::vector<Case> cases{
+      {false, 1, 0, {1, 2, 3, 4, 5, 6, 7}}, {false, 4, 0, {5, 2, 3, 4, 1, 6, 7}},
+      {true, 6, 1, {2, 7, 3, 4, 5, 6, 1}},  // draws 6 and 6: r2 became 1
+      {true, 3, 1, {1, 2, 3, 4, 5, 6, 7}},  // the two exchanges cancel out
+      {true, 3, 4, {2, 5, 3, 4, 1, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    std::array<int, 7> place{1, 2, 3, 4, 5, 6, 7};
+    for (auto [a, b] : game::grid_exchanges(c.two, c.r1, c.r2))
+      std::swap(place[size_t(a - 1)], place[size_t(b - 1)]);
+    EXPECT_EQ(place, c.place_of) << c.two << " " << c.r1 << " " << c.r2;
+  }
+}
+
+TEST_F(LevelTest, SeasonsKeepTheirDecorationAndTints) {
+  struct Case {
+    int season, mode;
+    std::vector<const char*> kept, freed;
+    bool night, noise, secret;
+  };
+  const std::vector<Case> cases{
+      {0, 0, {}, {"halloween", "Xmas", "Easter"}, false, false, false},
+      {1, 0, {"halloween"}, {"Xmas", "Easter"}, true, true, false},
+      {2, 0, {"Xmas"}, {"halloween", "Easter", "PresentMadness"}, true, false, false},
+      {2, 16, {"Xmas", "PresentMadness"}, {"halloween", "Easter"}, true, false, false},
+      {3, 0, {"Easter"}, {"halloween", "Xmas"}, false, false, false},
+      {4, 0, {}, {"halloween", "Xmas", "Easter"}, false, false, true},
+  };
+  for (const Case& c : cases) {
+    stats->seasonEvent = c.season;
+    stats->race_mode = c.mode;
+    start();
+    for (const char* k : c.kept)
+      EXPECT_TRUE(present(k)) << c.season << " keeps " << k;
+    for (const char* f : c.freed)
+      EXPECT_FALSE(present(f)) << c.season << " frees " << f;
+    ASSERT_TRUE(level->nightTint && level->secretSeasonTint && level->noise);
+    EXPECT_EQ(level->nightTint->visible, c.night) << c.season;
+    EXPECT_EQ(level->noise->visible, c.noise) << c.season;
+    EXPECT_EQ(level->secretSeasonTint->visible, c.secret) << c.season;
+    if (c.season == 2) {
+      EXPECT_EQ(level->nightTint->color, game::Home_Level::kChristmasTint);
+    }
+  }
+}
+
+TEST_F(LevelTest, OnePlayerKeepsItsRacersAndScreensAndFollowsPlayerOne) {
+  stats->race_mode = 1;
+  stats->addAI = true;
+  stats->sit.fill(3);
+  stats->wrongDir = {true, true};
+  start();
+  EXPECT_FALSE(present("Player2"));
+  for (const char* n : {"Player1", "Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5",
+                        "EnergyUI", "Pause", "Finish", "RaceUI_AI", "Touchcontrols"})
+    EXPECT_TRUE(present(n)) << n;
+  EXPECT_EQ(stats->sit, (std::array<int, 7>{666, 666, 666, 666, 666, 666, 666}));
+  EXPECT_EQ(stats->wrongDir, (std::array<bool, 2>{false, false}));
+  EXPECT_GE(level->r1, 1);
+  EXPECT_LE(level->r1, 6);
+  ASSERT_NE(level->camera, nullptr);
+  EXPECT_TRUE(level->camera->current);
+  level->racer(1)->set_global_position({500, 90});
+  step();
+  EXPECT_EQ(level->camera->global_position(), (Vec2{500, 90}));
+}
+
+TEST_F(LevelTest, WithoutOpponentsNoDrawIsMadeAndTheGridStays) {
+  stats->race_mode = 0;
+  stats->addAI = false;
+  std::string error;
+  auto reference = game::load_level("Home_Level0", error);
+  ASSERT_TRUE(reference) << error;
+  const Vec2 placed = static_cast<eng::Node2D*>(reference->find_child("Player1"))->position;
+  eng::rng().seed(7);
+  const uint32_t next = eng::rng().randi();
+  eng::rng().seed(7);
+  start();
+  EXPECT_EQ(eng::rng().randi(), next) << "the level drew a number";
+  EXPECT_EQ(level->r1, 0);
+  EXPECT_EQ(level->racer(1)->global_position(), placed);
+  for (const char* o : {"Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
+    EXPECT_FALSE(present(o)) << o;
+}
+
+TEST_F(LevelTest, MusicWaitsForTheCountdown) {
+  start();
+  ASSERT_NE(level->music, nullptr);
+  EXPECT_EQ(level->music->stream, "Music & Sounds/Music/Home0");
+  step(10);
+  EXPECT_EQ(level->music->plays(), 0);
+  stats->bus.playMusic.emit();
+  EXPECT_EQ(level->music->plays(), 1);
+}
+
+// A window service that records the switches.
+struct RecordingOs : eng::Os {
+  bool fullscreen = false;
+  int switches = 0;
+  bool is_fullscreen() const override { return fullscreen; }
+  void set_fullscreen(bool on) override {
+    fullscreen = on;
+    ++switches;
+  }
+};
+
+TEST_F(LevelTest, BackAndCloseRequestsPauseOnceAndNeverQuit) {
+  for (bool split : {false, true}) {
+    stats->race_mode = split ? 100 : 0;
+    start(split);
+    int pauses = 0;
+    stats->bus.pause.connect(level, [&] { ++pauses; });
+    tree.dispatch_os_request(eng::OsRequest::GoBack);
+    EXPECT_EQ(pauses, 1) << split;
+    tree.dispatch_os_request(eng::OsRequest::CloseWindow);
+    EXPECT_EQ(pauses, 2) << split;
+    EXPECT_FALSE(eng::os().quit_on_close()) << "a close request must reach the pause menu";
+  }
+}
+
+TEST_F(LevelTest, TheFullscreenKeyIsLeftToAPauseMenuAndNeverStored) {
+  RecordingOs os;
+  eng::set_os(&os);
+  const auto stored = stats->setting_int("Fullscreen");
+  start();
+  tree.input().action_press("fullscreen");
+  step();
+  tree.input().action_release("fullscreen");
+  EXPECT_EQ(os.switches, 0) << "the pause menu toggles where it is present";
+  find("Pause")->queue_free();
+  step();
+  tree.input().action_press("fullscreen");
+  step();
+  tree.input().action_release("fullscreen");
+  step(2);
+  EXPECT_EQ(os.switches, 1);
+  EXPECT_TRUE(os.fullscreen);
+  EXPECT_EQ(stats->setting_int("Fullscreen"), stored);
+  eng::set_os(nullptr);
+}
+
+TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
+  stats->race_mode = 0;  // opened directly: the split form makes it a two-player race
+  stats->addAI = true;
+  start(true);
+  EXPECT_EQ(stats->race_mode, 100);
+  auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
+  ASSERT_NE(split, nullptr);
+  EXPECT_EQ(level->name(), "Home_Level");
+  for (const char* gone : {"Opponent2", "Camera2D", "CameraLink", "EnergyUI"})
+    EXPECT_FALSE(present(gone)) << gone;
+  for (const char* kept :
+       {"Player1", "Player2", "Opponent", "Opponent3", "Opponent4", "Opponent5", "Pause", "Finish",
+        "EnergyUI2Players", "Touchcontrols", "RaceUI2Players_AI"})
+    EXPECT_TRUE(present(kept)) << kept;
+  step();
+  EXPECT_EQ(split->find_child("Home_Level")->find_child("Pause"), nullptr)
+      << "the level's own pause menu is freed";
+  ASSERT_TRUE(split->view1 && split->view2);
+  EXPECT_EQ(split->view1->camera(), split->camera1);
+  EXPECT_EQ(split->view2->camera(), split->camera2);
+  EXPECT_EQ(split->camera1->target(), level->racer(1));
+  EXPECT_EQ(split->camera2->target(), level->racer(2));
+
+  level->racer(2)->set_global_position({600, 620});
+  step();
+  EXPECT_EQ(split->camera2->global_position(), (Vec2{600, 620}));
+  // A camera whose racer is gone stays where it is.
+  level->racer(2)->queue_free();
+  step();
+  EXPECT_EQ(split->camera2->target(), nullptr);
+  step();
+  EXPECT_EQ(split->camera2->global_position(), (Vec2{600, 620}));
+}
+
+TEST_F(LevelTest, SplitScreenScareKeepsOnlyTheLatestToken) {
+  stats->race_mode = 115;
+  start(true);
+  auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
+  ASSERT_NE(split, nullptr);
+  EXPECT_FALSE(split->ghostFace->visible);
+  std::vector<int> spawned;
+  stats->bus.ghost_spawn2p.connect(split, [&](int t) { spawned.push_back(t); });
+
+  stats->bus.ghost_encounter2p.emit(5, 11);  // no such player: the token is kept, nothing plays
+  EXPECT_EQ(split->token, 11);
+  EXPECT_FALSE(split->JumpScareAnim->is_playing());
+  stats->bus.ghost_encounter2p.emit(1, 21);
+  step(5);
+  EXPECT_TRUE(split->ghostFace->visible);
+  stats->bus.ghost_encounter2p.emit(2, 22);  // before the ghost came out
+  step(90);
+  EXPECT_EQ(spawned, std::vector<int>{22});
+  EXPECT_FALSE(split->ghostFace->visible);
+}
+
+}  // namespace
+}  // namespace level_test
