@@ -212,6 +212,39 @@ TEST(SceneTree, ReloadReplacesTheSceneAndOldSubscribersHearNothing) {
   EXPECT_FALSE(tree.change_scene("No/Such_Scene"));
 }
 
+// Reads the input latches the way racers (physics) and menus (frame) do.
+struct LatchReader : Node {
+  std::vector<bool> physics_seen, frame_seen;
+  void _process(double) override {
+    frame_seen.push_back(tree()->input().is_action_just_pressed("go"));
+  }
+  void _physics_process(double) override {
+    physics_seen.push_back(tree()->input().is_action_just_pressed_physics("go"));
+  }
+};
+
+TEST(SceneTree, TheLoopConsumesInputLatchesOncePerStepAndFrame) {
+  SceneTree tree;
+  tree.set_virtual_clock(true);
+  tree.input().add_action("go");
+  auto* r = tree.root()->add<LatchReader>();
+  tree.input().action_press("go");
+  tree.input().action_release("go");  // a tap inside one frame still counts once
+  for (int i = 0; i < 3; ++i)
+    tree.frame(0);
+  EXPECT_EQ(r->physics_seen, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(r->frame_seen, (std::vector<bool>{true, false, false}));
+
+  // With real time, a frame that runs no physics step keeps the latch for the next one.
+  SceneTree real;
+  real.input().add_action("go");
+  auto* q = real.root()->add<LatchReader>();
+  real.input().action_press("go");
+  real.frame(0.001);
+  real.frame(1.0 / 60.0);
+  EXPECT_EQ(q->physics_seen, (std::vector<bool>{true}));
+}
+
 TEST(SceneTree, DeferredChildIsAddedAtTheEndOfTheStep) {
   std::vector<std::string> log;
   SceneTree tree;

@@ -209,6 +209,7 @@ void SceneTree::frame(double real_dt, const std::function<void()>& draw) {
   for (int s = 0; s < steps; ++s) {
     if (physics_) physics_->deliver_events();
     physics_pass(kPhysicsDt);
+    input_.end_physics_step();
     for (LoopListener* l : listeners_)
       l->after_physics_step();
     flush_deferred_calls();
@@ -239,6 +240,7 @@ void SceneTree::end_of_frame() {
     }
   }
   frees_.clear();
+  input_.end_frame();
   for (LoopListener* l : listeners_)
     l->end_frame();
   if (!pending_scene_.empty()) swap_scene();
