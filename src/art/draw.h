@@ -4,27 +4,12 @@
 #include <string_view>
 
 #include "art/palette.h"
+#include "art/seeded_rng.h"
 #include "engine/render/image.h"
 
 // Small drawing helpers for the procedural art. All positions are whole pixels; everything is
 // clipped to the image, so callers can draw across edges freely.
 namespace art {
-
-// Deterministic random numbers for one picture, seeded from its resource name.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : state_(seed) {}
-  explicit Rng(std::string_view name);
-  uint64_t next();
-  // Whole number from lo to hi, both included.
-  int range(int lo, int hi);
-  bool chance(int percent) { return range(0, 99) < percent; }
-
- private:
-  uint64_t state_;
-};
-
-uint64_t name_hash(std::string_view name);
 
 void px(eng::Image& img, int x, int y, P c);
 void px(eng::Image& img, int x, int y, eng::Rgba c);

@@ -488,7 +488,7 @@ struct Motif {
 class Composer {
  public:
   explicit Composer(const Style& s)
-      : st_(s), rng_(hash_name(s.key)), step_frames_(kRate * 60.0 / s.bpm / 4.0) {}
+      : st_(s), rng_(name_hash(s.key)), step_frames_(kRate * 60.0 / s.bpm / 4.0) {}
 
   eng::AudioSourcePtr build() {
     const double section_s = 8 * 4 * 60.0 / st_.bpm;  // eight bars of 4/4
@@ -799,7 +799,7 @@ class Composer {
   }
 
   const Style& st_;
-  SoundRng rng_;
+  Rng rng_;
   double step_frames_;
   std::vector<Note> notes_;
   std::array<Motif, 3> motifs_;

@@ -6,33 +6,6 @@
 
 namespace art::snd {
 
-uint64_t hash_name(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (unsigned char c : name) {
-    h ^= c;
-    h *= 1099511628211ull;
-  }
-  return h;
-}
-
-SoundRng::SoundRng(std::string_view name) : SoundRng(hash_name(name)) {}
-
-uint64_t SoundRng::next() {
-  uint64_t z = (s_ += 0x9e3779b97f4a7c15ull);  // splitmix64
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-  return z ^ (z >> 31);
-}
-
-double SoundRng::uniform() {
-  return double(next() >> 11) / double(1ull << 53);
-}
-
-int SoundRng::range(int lo, int hi) {
-  if (hi <= lo) return lo;
-  return lo + int(next() % uint64_t(hi - lo + 1));
-}
-
 namespace {
 
 constexpr int kTable = 4096;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/seeded_rng.h"
+
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,20 +14,6 @@ inline constexpr double kRate = 48000.0;
 inline constexpr double kPi = 3.14159265358979323846;
 
 // Seeded from a sound's name so each sound is the same every run.
-class SoundRng {
- public:
-  explicit SoundRng(uint64_t seed) : s_(seed ? seed : 0x9e3779b97f4a7c15ull) {}
-  explicit SoundRng(std::string_view name);
-  uint64_t next();
-  double uniform();           // [0, 1)
-  int range(int lo, int hi);  // both included
-  bool chance(double p) { return uniform() < p; }
-
- private:
-  uint64_t s_;
-};
-
-uint64_t hash_name(std::string_view name);
 
 // White noise in [-1, 1] as a pure function of (seed, index): music can render any stretch
 // of a drum hit without keeping a generator's state.
