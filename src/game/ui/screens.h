@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/effects/confetti.h"
+#include "game/ui/finish.h"
+#include "game/ui/pause.h"
+#include "game/ui/race_ui.h"
+#include "game/ui/race_ui_2players.h"
+#include "game/ui/touch_controls.h"
+
+namespace eng {
+class Node;
+}
+
+namespace game {
+
+// Factories of the race screens, pause menu, results screen and touch layer, each built whole
+// with its children named as the game looks them up:
+//   make_RaceUI(), make_RaceUI2Players()  race_ui.h, race_ui_2players.h
+//   make_Pause()                          pause.h
+//   make_Finish()                         finish.h (holds its three confetti effects)
+//   make_Touchcontrols()                  touch_controls.h (a screen layer of its own)
+std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(
+    std::string name = "FakeConfettiParticles");
+
+// Connects the time-attack screens' own signals in `scene` (RaceUI, RaceUI2Players, found by
+// name anywhere below it) to the results screen `Finish` there. Call once the scene is built,
+// before it enters the tree. Returns how many screens were connected.
+int connect_race_screens(eng::Node& scene);
+
+}  // namespace game
