@@ -1,6 +1,7 @@
 #include "game/level/race_progress.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/path/path2d.h"
 
@@ -48,21 +49,29 @@ void RaceProgress::set_unit_offset(int racer_id, double u) {
   if (t.node) t.node->set_unit_offset(u);
 }
 
-// The same point as the tracker node's: linear along the same baked polyline.
-eng::Vec2 RaceProgress::position_at(Tracker& t) const {
-  const auto& pts = path_->curve.get_baked_points();
-  const auto& dist = path_->curve.get_baked_distances();
+namespace {
+
+// The same point as the tracker node's: linear along the same baked polyline. The tracker
+// remembers its segment, so creeping forward costs no search.
+eng::Vec2 point_at(double unit, size_t& seg, const std::vector<eng::Vec2>& pts,
+                   const std::vector<double>& dist) {
   if (pts.empty()) return {};
   const double len = dist.back();
-  const double offset = t.unit * len;
+  const double offset = unit * len;
   if (pts.size() == 1 || !(offset > 0.0)) return pts.front();
   if (offset >= len) return pts.back();
-  if (t.seg + 1 >= pts.size() || dist[t.seg] > offset) t.seg = 0;
-  while (t.seg + 2 < pts.size() && dist[t.seg + 1] <= offset)
-    ++t.seg;
-  const size_t i = t.seg;
-  const double u = (offset - dist[i]) / (dist[i + 1] - dist[i]);
-  return pts[i] + (pts[i + 1] - pts[i]) * u;
+  if (seg + 1 >= pts.size() || dist[seg] > offset) seg = 0;
+  while (seg + 2 < pts.size() && dist[seg + 1] <= offset)
+    ++seg;
+  const double u = (offset - dist[seg]) / (dist[seg + 1] - dist[seg]);
+  return pts[seg] + (pts[seg + 1] - pts[seg]) * u;
+}
+
+}  // namespace
+
+eng::Vec2 RaceProgress::position_at(Tracker& t) const {
+  return point_at(t.unit, t.seg, path_->curve.get_baked_points(),
+                  path_->curve.get_baked_distances());
 }
 
 void RaceProgress::serve(int race_mode, const RacerPosition& position_of, const Report& report) {
@@ -79,9 +88,13 @@ void RaceProgress::serve_racer(int id, eng::Vec2 racer_global, const Report& rep
   const size_t i = size_t(id - 1);
   Tracker& t = trackers_[i];
   const eng::Vec2 target = path_->curve.get_closest_point(path_->to_local(racer_global));
-  eng::Vec2 at = position_at(t);
+  const auto& pts = path_->curve.get_baked_points();
+  const auto& dist = path_->curve.get_baked_distances();
+  eng::Vec2 at = point_at(t.unit, t.seg, pts, dist);
   int n = 0;
-  while ((at - target).length() > step && !roundEndReached[i] && n < kMaxCatchUpSteps) {
+  // Squared distances: the same test as "more than `step` away", without a root per step.
+  while ((at - target).length_squared() > step * step && !roundEndReached[i] &&
+         n < kMaxCatchUpSteps) {
     double u = t.unit + pathStep;
     if (u > 1.0) u -= std::floor(u);  // past the end wraps to the start, as the tracker does
     if (u >= kParkAt && !_roundStarted[i]) {
@@ -89,7 +102,7 @@ void RaceProgress::serve_racer(int id, eng::Vec2 racer_global, const Report& rep
       u = 1.0;
     }
     t.unit = u;
-    at = position_at(t);
+    at = point_at(u, t.seg, pts, dist);
     ++n;
   }
   last_steps_ = n;
