@@ -12,11 +12,15 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/light2d.h"
 #include "engine/render/sprite2d.h"
+#include "engine/text/utf8_text.h"
+#include "engine/ui/label.h"
 #include "game/enemies/push_away_area.h"
 #include "game/level/desk_chair.h"
 #include "game/player/chair_types.h"
 #include "game/player/character_sheets.h"
 #include "game/player/player_animations.h"
+#include "game/sounds/one_shot_sound.h"
+#include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -38,6 +42,35 @@ constexpr double kCarpetRollSpeed = 30.0;
 constexpr int kSecretSeason = 4;
 constexpr int kPushedPattern = 2;
 constexpr double kSweatyEnergy = 35.0;
+constexpr double kBoostRollSpeed = 135.0;
+constexpr double kNormalRollSpeed = 90.0;
+constexpr double kCarpetBoostRollSpeed = 75.0;
+constexpr double kWalkSpeed = 60.0;
+constexpr double kTiredWalkSpeed = 40.0;
+constexpr double kTiredSpeedPenalty = -20.0;
+constexpr double kTiredAccelPenalty = -25.0;
+constexpr double kOilTime = 2.0;
+constexpr int kShieldPattern = 1;
+// Desk chairs 0 to 2 set the drain's period to one second the first time they start it.
+constexpr int kLastOneSecondChair = 2;
+constexpr double kDrainPeriod = 1.0;
+// The drain per tick before the chair type's offset, by difficulty (casual drains nothing).
+constexpr int kDrainBase[] = {0, 2, 3, 4};
+
+struct SlipstreamLook {
+  const char* charge;
+  const char* boost;
+  bool behind;
+  double rotation;  // the strips are drawn for a racer riding down the screen
+};
+// By direction: down, left, right, up. Riding up the screen, the rider hides the stream.
+constexpr double kQuarterTurn = 1.5707963267948966;
+constexpr SlipstreamLook kSlipstreamLooks[] = {
+    {"before_down", "down", false, 0.0},
+    {"before_left", "left", false, kQuarterTurn},
+    {"before_right", "right", false, -kQuarterTurn},
+    {"before_up", "up", true, 2 * kQuarterTurn},
+};
 
 bool valid_chair(int chair) {
   return chair >= 0 && chair < kDeskChairCount;
@@ -73,7 +106,13 @@ void Player::_ready() {
   initial_acceleration = ACCELERATION;
   initial_roll_friction = ROLL_FRICTION;
   updateChar();
+  write_name_labels();
   set_slipstream_shape(false);
+  for (eng::AnimatedSprite2D* fx : {slipstreamAnim, slipstreamAnim_speed}) {
+    if (!fx) continue;
+    fx->stop();
+    fx->hide();
+  }
   if (animationTree) {
     animationTree->set_active(true);
     animationTree->travel("Idle");
@@ -90,6 +129,13 @@ void Player::find_children() {
   smileBubble = get<eng::AnimatedSprite2D>("smile_bubble");
   fearBubble = get<eng::AnimatedSprite2D>("fear_bubble");
   water = get<eng::AnimatedSprite2D>("water_swimming");
+  slipstreamAnim = get<eng::AnimatedSprite2D>("Slipstream/slipstreamAnim");
+  slipstreamAnim_speed = get<eng::AnimatedSprite2D>("Slipstream/slipstreamAnim_speed");
+  beforeSlipstream = get<StreamPlayer>("beforeSlipstream");
+  PlayerIndicator1 = get<eng::AnimatedSprite2D>("PlayerIndicator1");
+  PlayerIndicator2 = get<eng::AnimatedSprite2D>("PlayerIndicator2");
+  PlayerLabel = get<eng::ui::Label>("PlayerIndicator1/PlayerLabel");
+  PlayerLabel2 = get<eng::ui::Label>("PlayerIndicator2/PlayerLabel2");
   turboFX = get<eng::AnimatedSprite2D>("turbo");
   tiresFX = get<eng::AnimatedSprite2D>("tires_shield");
   EnergyUseTimer = get<eng::Timer>("EnergyUseTimer");
@@ -116,6 +162,10 @@ void Player::bind_animation() {
     });
     animationPlayer->bind_method(std::string(kUseFinishedMethod),
                                  [this] { use_animation_finished(); });
+    animationPlayer->bind_method("play_slipstream_down", [this] { play_slipstream_down(); });
+    animationPlayer->bind_method("play_slipstream_left", [this] { play_slipstream_left(); });
+    animationPlayer->bind_method("play_slipstream_right", [this] { play_slipstream_right(); });
+    animationPlayer->bind_method("play_slipstream_up", [this] { play_slipstream_up(); });
   }
 }
 
@@ -136,6 +186,34 @@ void Player::updateChar() {
   if (!s || !valid_racer(id) || !sprite) return;
   if (auto sheet = sheet_for_character(sheets_, s->character[size_t(id - 1)]))
     sprite->set_texture(*sheet);
+  keep_indicator();
+}
+
+// Each racer keeps the marker of its own player number and lets the other one go; the marker's
+// light only burns in the darker seasons.
+void Player::keep_indicator() {
+  const Stats_Signals* s = stats();
+  eng::AnimatedSprite2D* kept = id == 2 ? PlayerIndicator2 : PlayerIndicator1;
+  eng::AnimatedSprite2D* other = id == 2 ? PlayerIndicator1 : PlayerIndicator2;
+  if (other) other->queue_free();
+  currentIndicator = kept;
+  if (!kept) return;
+  if (auto* l = kept->get<eng::PointLight2D>("Light2D"))
+    l->enabled = s && s->seasonEvent != 0 && s->seasonEvent != 3;
+}
+
+void Player::write_name_labels() {
+  const Stats_Signals* s = stats();
+  if (!s) return;
+  if (auto t = name_label_text(s->playerName1); t && PlayerLabel) PlayerLabel->text = *t;
+  if (auto t = name_label_text(s->playerName2); t && PlayerLabel2) PlayerLabel2->text = *t;
+}
+
+std::optional<std::string> name_label_text(std::string_view name) {
+  const size_t length = eng::utf8_length(name);
+  if (length > 12) return std::nullopt;
+  const size_t spaces = length <= 2 ? 6 : 6 - (length - 1) / 2;
+  return std::string(spaces, ' ') + std::string(name);
 }
 
 void Player::choose_chair() {
@@ -170,14 +248,41 @@ void Player::subscribe() {
   bus.nearPC.connect_method(this, &Player::nearPC);
   bus.finish.connect_method(this, &Player::stand_still);
   bus.stand_still.connect_method(this, &Player::stand_still);
-  if (LoveBubbleTimer)
-    LoveBubbleTimer->timeout.connect(this, [this] { _on_LoveBubbleTimer_timeout(); });
+  bus.chairOnCarpet.connect_method(this, &Player::slow_roll);
+  bus.chairLeftCarpet.connect_method(this, &Player::normal_roll);
+  bus.chairOnWater.connect_method(this, &Player::no_control);
+  bus.chairLeftWater.connect_method(this, &Player::normal_control);
+  bus.chairOnOil.connect_method(this, &Player::on_oil);
+  bus.slipstream.connect_method(this, &Player::slipstream);
+  bus.gameOver.connect_method(this, &Player::no_energy);
+  bus.energy_not_zero.connect_method(this, &Player::energy_not_zero);
+  bus.hideIndicator.connect_method(this, &Player::hide_Indicator);
+  if (const int m = s->race_mode; m == 0 || m == 1 || m == 100 || m == 101)
+    bus.update_checkpoint.connect_method(this, &Player::update_checkpoint);
+  connect_timers();
   if (slipstreamarea) {
     slipstreamarea->body_entered.connect(this,
                                          [this](eng::Node* b) { _on_slipstream_body(b, true); });
     slipstreamarea->body_exited.connect(this,
                                         [this](eng::Node* b) { _on_slipstream_body(b, false); });
   }
+}
+
+void Player::connect_timers() {
+  auto on = [this](eng::Timer* t, void (Player::*fn)()) {
+    if (t) t->timeout.connect(this, [this, fn] { (this->*fn)(); });
+  };
+  on(LoveBubbleTimer, &Player::_on_LoveBubbleTimer_timeout);
+  on(EnergyUseTimer, &Player::_on_EnergyUseTimer_timeout);
+  on(turboTimer, &Player::_on_TurboTimer_timeout);
+  on(tiresTimer, &Player::_on_TiresTimer_timeout);
+  on(tiresPatternTimer, &Player::_on_TiresPatternTimer_timeout);
+  on(slipstreamTimer, &Player::_on_slipstreamTimer_timeout);
+  on(slipstreamTimer_speed, &Player::_on_slipstreamTimer_speed_timeout);
+  on(slipstreamExitDelay, &Player::_on_slipstreamExitDelay_timeout);
+  on(OilTimer, &Player::_on_OilTimer_timeout);
+  if (turboFX)
+    turboFX->animation_finished.connect(this, [this] { _on_turbo_animation_finished(); });
 }
 
 // --- every frame and step --------------------------------------------------------------------
@@ -196,6 +301,7 @@ void Player::_physics_process(double delta) {
       break;
   }
   push_response(delta);
+  if (lowEnergy) check_energy();
 }
 
 void Player::_input(const eng::InputEvent& event) {
@@ -235,9 +341,15 @@ void Player::travel(std::string_view state_name) {
   if (animationTree) animationTree->travel(state_name);
 }
 
-void Player::run_energy_timer() {
+// `chair` is the desk chair ridden, -1 on foot.
+void Player::run_energy_timer(int chair) {
   if (!EnergyUseTimer) return;
-  if (EnergyUseTimer->is_stopped()) EnergyUseTimer->start();
+  if (EnergyUseTimer->is_stopped()) {
+    if (chair >= 0 && chair <= kLastOneSecondChair)
+      EnergyUseTimer->start(kDrainPeriod);
+    else
+      EnergyUseTimer->start();
+  }
   EnergyUseTimer->paused = false;
 }
 
@@ -254,6 +366,11 @@ int Player::riding_chair() const {
 void Player::move_state(double delta) {
   const Stats_Signals* s = stats();
   if (!s || !valid_racer(id) || !s->allow_movement[size_t(id - 1)]) return;
+  if (isOnOil) {
+    // Sliding on oil: no steering, and the body stays where it is.
+    velocity = eng::move_toward(velocity, roll_vector * MAX_SPEED, ACCELERATION * delta);
+    return;
+  }
   const eng::Vec2 input = input_vector();
   if (const int k = riding_chair(); k >= 0) {
     roll(k, input, delta);
@@ -277,7 +394,7 @@ void Player::roll(int chair, eng::Vec2 input, double delta) {
     velocity = eng::move_toward(velocity, {}, (ROLL_FRICTION + frictModifier) * delta);
     return;
   }
-  run_energy_timer();
+  run_energy_timer(chair);
   roll_vector = input;
   set_facing(input);
   travel(kRollStates[size_t(chair)]);
@@ -297,7 +414,7 @@ void Player::walk(eng::Vec2 input, double delta) {
     velocity = eng::move_toward(velocity, {}, FRICTION * delta);
     return;
   }
-  run_energy_timer();
+  run_energy_timer(-1);
   roll_vector = input;
   set_facing(input);
   travel("Walk");
@@ -565,6 +682,238 @@ void Player::_on_slipstream_body(eng::Node* body, bool entered) {
   RacerBody* racer = racer_of(body);
   if (!racer || racer == static_cast<RacerBody*>(this)) return;
   if (Stats_Signals* s = stats()) s->bus.slipstream.emit(entered, racer->id);
+}
+
+// --- surfaces --------------------------------------------------------------------------------
+
+void Player::slow_roll(int chair, int player_id) {
+  if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
+  ROLL_SPEED = turbo ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
+  show_bubble(annoyedBubble);
+  wasOnCarpet = true;
+}
+
+void Player::normal_roll(int chair, int player_id) {
+  if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
+  ROLL_SPEED = turbo ? kBoostRollSpeed : kNormalRollSpeed;
+  reset_bubble(annoyedBubble);
+  wasOnCarpet = false;
+}
+
+void Player::no_control(int chair, int player_id) {
+  if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
+  ACCELERATION = no_control_acceleration;
+  ROLL_FRICTION = kWaterRollFriction;
+  show_bubble(annoyedBubble);
+  wasOnWater = true;
+}
+
+// One annoyed bubble serves carpet and water: leaving either hides it.
+void Player::normal_control(int chair, int player_id) {
+  if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
+  ACCELERATION = initial_acceleration;
+  ROLL_FRICTION = initial_roll_friction;
+  reset_bubble(annoyedBubble);
+  wasOnWater = false;
+}
+
+void Player::on_oil(int chair, int player_id) {
+  if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
+  isOnOil = true;
+  if (OilTimer) OilTimer->start(kOilTime);
+}
+
+void Player::_on_OilTimer_timeout() {
+  isOnOil = false;
+}
+
+// --- boosts ----------------------------------------------------------------------------------
+
+// A slipstream boost that still runs keeps its speed; the walking speed always falls back.
+void Player::_on_TurboTimer_timeout() {
+  if (slipstreamMode != 2) {
+    turbo = false;
+    ROLL_SPEED = wasOnCarpet ? kCarpetRollSpeed : kNormalRollSpeed;
+  }
+  MAX_SPEED = kWalkSpeed;
+  turbosneakers = false;
+}
+
+void Player::_on_turbo_animation_finished() {
+  reset_bubble(turboFX);
+}
+
+void Player::_on_TiresTimer_timeout() {
+  tires = false;
+  reset_bubble(tiresFX);
+  if (tiresPatternTimer) tiresPatternTimer->stop();
+}
+
+void Player::_on_TiresPatternTimer_timeout() {
+  Stats_Signals* s = stats();
+  if (s && s->setting_int("Vibrations") == 1) s->bus.vibrate.emit(id, kShieldPattern, id - 1);
+}
+
+// --- slipstream charge and boost -------------------------------------------------------------
+
+void Player::slipstream(bool isInStream, int player_id) {
+  if (player_id != id) return;
+  if (slipstreamMode == 0 && isInStream && is_riding()) {
+    if (slipstreamTimer) slipstreamTimer->start();
+    slipstreamMode = 1;
+    if (slipstreamAnim) slipstreamAnim->show();
+    if (beforeSlipstream) beforeSlipstream->play();
+  } else if (slipstreamMode == 1 && !isInStream) {
+    if (slipstreamExitDelay) slipstreamExitDelay->start();
+  } else if (slipstreamMode == 1 && isInStream) {
+    if (slipstreamExitDelay) slipstreamExitDelay->stop();
+  }
+}
+
+void Player::_on_slipstreamTimer_timeout() {
+  if (beforeSlipstream) beforeSlipstream->stop();
+  play_one_shot(this, "SlipstreamSound");
+  if (slipstreamTimer_speed) slipstreamTimer_speed->start();
+  slipstreamMode = 2;
+  if (slipstreamAnim) {
+    slipstreamAnim->hide();
+    slipstreamAnim->stop();
+  }
+  if (slipstreamAnim_speed) slipstreamAnim_speed->show();
+  ROLL_SPEED = kBoostRollSpeed;
+  turbo = true;
+}
+
+// Turbo sneakers that still run keep the boost's speed.
+void Player::_on_slipstreamTimer_speed_timeout() {
+  if (slipstreamAnim_speed) {
+    slipstreamAnim_speed->hide();
+    slipstreamAnim_speed->stop();
+  }
+  if (!turbosneakers) {
+    ROLL_SPEED = wasOnCarpet ? kCarpetRollSpeed : kNormalRollSpeed;
+    turbo = false;
+  }
+  slipstreamMode = 0;
+  slipstreamCurrentAnim = -1;
+}
+
+// Also runs out after the charge completed: the mode falls back to none while the boost's speed
+// and look last until the boost time is over.
+void Player::_on_slipstreamExitDelay_timeout() {
+  if (slipstreamTimer) slipstreamTimer->stop();
+  if (slipstreamAnim) slipstreamAnim->hide();
+  slipstreamCurrentAnim = -1;
+  slipstreamMode = 0;
+  if (beforeSlipstream) beforeSlipstream->stop();
+}
+
+void Player::play_slipstream(int direction) {
+  if (slipstreamMode != 1 && slipstreamMode != 2) return;
+  const bool boost = slipstreamMode == 2;
+  const int code = boost ? direction + 4 : direction;
+  if (slipstreamCurrentAnim == code) return;
+  eng::AnimatedSprite2D* fx = boost ? slipstreamAnim_speed : slipstreamAnim;
+  const SlipstreamLook& look = kSlipstreamLooks[direction];
+  if (fx) {
+    fx->show_behind_parent = look.behind;
+    fx->rotation = look.rotation;
+    fx->play(boost ? look.boost : look.charge);
+  }
+  slipstreamCurrentAnim = code;
+}
+
+void Player::play_slipstream_down() {
+  play_slipstream(0);
+}
+void Player::play_slipstream_left() {
+  play_slipstream(1);
+}
+void Player::play_slipstream_right() {
+  play_slipstream(2);
+}
+void Player::play_slipstream_up() {
+  play_slipstream(3);
+}
+
+// --- energy ----------------------------------------------------------------------------------
+
+int Player::energy_drain() const {
+  const Stats_Signals* s = stats();
+  const int64_t d = s ? s->setting_int("Difficulty") : 0;
+  if (d <= 0 || d > 3) return 0;
+  return kDrainBase[d] + energyModifier;
+}
+
+void Player::_on_EnergyUseTimer_timeout() {
+  Stats_Signals* s = stats();
+  if (!s || (id != 1 && id != 2)) return;
+  if (s->energy(id) <= 0) return;
+  s->set_energy(id, s->energy(id) - energy_drain());
+  if (s->energy(id) <= 0) {
+    s->set_energy(id, 0);
+    if (s->setting_int("Difficulty") > 0) s->bus.gameOver.emit(id);
+  }
+  if (s->energy(id) <= kSweatyEnergy && !lowEnergy) {
+    lowEnergy = true;
+    low_energy();
+  }
+}
+
+void Player::check_energy() {
+  const Stats_Signals* s = stats();
+  if (s && s->energy(id) > kSweatyEnergy) {
+    lowEnergy = false;
+    normal_energy();
+  }
+}
+
+void Player::low_energy() {
+  show_bubble(sweatBubble);
+}
+
+void Player::normal_energy() {
+  reset_bubble(sweatBubble);
+}
+
+// Out of energy the racer goes on, only slower, until a drink or food gives some back.
+void Player::no_energy(int player_id) {
+  if (player_id != id) return;
+  MAX_SPEED = kTiredWalkSpeed;
+  speedModifierEnergy = kTiredSpeedPenalty;
+  accelModifierEnergy = kTiredAccelPenalty;
+}
+
+void Player::energy_not_zero(int player_id) {
+  if (player_id != id) return;
+  MAX_SPEED = kWalkSpeed;
+  speedModifierEnergy = 0;
+  accelModifierEnergy = 0;
+}
+
+// --- checkpoints and the name marker ---------------------------------------------------------
+
+// A wrong-way decision holds until a later checkpoint decides for the right way.
+void Player::update_checkpoint(int player_id, int checkpointNo, bool lastCheckpoint) {
+  if (player_id != id) return;
+  Stats_Signals* s = stats();
+  const int c = currentCheckpointNo;
+  const int n = checkpointNo;
+  if (s) {
+    if ((c > n && n > 1) || (c == 1 && lastCheckpoint)) {
+      s->bus.wrong_direction.emit(id, true);
+      s->bus.dir_wrong.emit(id);
+    } else if ((c > n && n == 1) || c < n || !lastCheckpoint) {
+      s->bus.wrong_direction.emit(id, false);
+    }
+  }
+  currentCheckpointNo = n;
+}
+
+void Player::hide_Indicator() {
+  if (!currentIndicator) return;
+  currentIndicator->hide();
+  currentIndicator->stop();
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 
 namespace eng {
 class Area2D;
+class Node2D;
 class AnimatedSprite2D;
 class AnimationPlayer;
 class AnimationTree;
@@ -21,9 +23,14 @@ class Sprite2D;
 class Timer;
 }  // namespace eng
 
+namespace eng::ui {
+class Label;
+}
+
 namespace game {
 
 class SoftCollision;
+class StreamPlayer;
 
 inline constexpr int kDeskChairCount = 6;
 
@@ -69,10 +76,11 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   bool lowEnergy = false;
   bool wasOnCarpet = false;
   bool wasOnWater = false;
-  bool slipstreamMode = false;
-  std::string slipstreamCurrentAnim;
+  bool isOnOil = false;
+  int slipstreamMode = 0;          // 0 none, 1 charging, 2 boosted
+  int slipstreamCurrentAnim = -1;  // -1 none, 0-3 charge, 4-7 boost (down, left, right, up)
   int currentCheckpointNo = 1;
-  eng::Node* currentIndicator = nullptr;
+  eng::AnimatedSprite2D* currentIndicator = nullptr;
 
   double initial_acceleration = 400;
   double initial_roll_friction = 150;
@@ -86,6 +94,13 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   eng::AnimatedSprite2D* smileBubble = nullptr;
   eng::AnimatedSprite2D* fearBubble = nullptr;
   eng::AnimatedSprite2D* water = nullptr;
+  eng::AnimatedSprite2D* slipstreamAnim = nullptr;
+  eng::AnimatedSprite2D* slipstreamAnim_speed = nullptr;
+  StreamPlayer* beforeSlipstream = nullptr;
+  eng::AnimatedSprite2D* PlayerIndicator1 = nullptr;
+  eng::AnimatedSprite2D* PlayerIndicator2 = nullptr;
+  eng::ui::Label* PlayerLabel = nullptr;
+  eng::ui::Label* PlayerLabel2 = nullptr;
   eng::Timer* EnergyUseTimer = nullptr;
   eng::Timer* LoveBubbleTimer = nullptr;
   eng::Timer* tiresPatternTimer = nullptr;
@@ -131,6 +146,44 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void nearPC(bool isNear, int player_id);
   void stand_still(int player_id);
 
+  // Surfaces (the carpet's and the puddle's messages) and the oil the bus knows of.
+  void slow_roll(int chair, int player_id);
+  void normal_roll(int chair, int player_id);
+  void no_control(int chair, int player_id);
+  void normal_control(int chair, int player_id);
+  void on_oil(int chair, int player_id);
+  void slipstream(bool isInStream, int player_id);
+
+  // Energy: the bus's gameOver and energy_not_zero for this racer.
+  void no_energy(int player_id);
+  void energy_not_zero(int player_id);
+  void _on_EnergyUseTimer_timeout();
+  void check_energy();
+  void low_energy();
+  void normal_energy();
+  // The drain of one tick at the difficulty set, with this racer's chair type.
+  int energy_drain() const;
+
+  // Checkpoints and the name marker.
+  void update_checkpoint(int player_id, int checkpointNo, bool lastCheckpoint);
+  void hide_Indicator();
+  void write_name_labels();
+
+  // Boost and slipstream timers and effects.
+  void _on_TurboTimer_timeout();
+  void _on_TiresTimer_timeout();
+  void _on_TiresPatternTimer_timeout();
+  void _on_turbo_animation_finished();
+  void _on_slipstreamTimer_timeout();
+  void _on_slipstreamTimer_speed_timeout();
+  void _on_slipstreamExitDelay_timeout();
+  void _on_OilTimer_timeout();
+  // The roll animations call the one of their facing.
+  void play_slipstream_down();
+  void play_slipstream_left();
+  void play_slipstream_right();
+  void play_slipstream_up();
+
   // The use animations call it when the reach ends.
   void use_animation_finished();
   void _on_LoveBubbleTimer_timeout();
@@ -156,7 +209,10 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   bool use_counts() const;
   void set_facing(eng::Vec2 direction);
   void travel(std::string_view state);
-  void run_energy_timer();
+  void run_energy_timer(int chair);
+  void play_slipstream(int direction);
+  void connect_timers();
+  void keep_indicator();
   void pause_energy_timer();
 
   void roll(int chair, eng::Vec2 input, double delta);
@@ -179,6 +235,10 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   double step_delta_ = 1.0 / 60.0;
   double use_time_ = 0.0;
 };
+
+// The name label's text: the name after 6 to 1 spaces by its length in characters (0-2, 3-4,
+// ... 11-12); nullopt for 13 characters or more, which leaves the label as it was.
+std::optional<std::string> name_label_text(std::string_view name);
 
 // Builds a complete player racer: body and shape, push-away area, slipstream area, sprite,
 // light, bubbles, effects, timers and animation machine.

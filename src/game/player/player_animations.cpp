@@ -15,13 +15,14 @@ struct FacingPoint {
   Facing facing;
   eng::Vec2 position;
   std::string_view suffix;
+  const char* slipstream;  // the racer's operation that turns its slipstream look this way
 };
 
 constexpr std::array<FacingPoint, 4> kFacings{{
-    {Facing::Down, {0, 1}, "_down"},
-    {Facing::Left, {-1, 0}, "_left"},
-    {Facing::Right, {1, 0}, "_right"},
-    {Facing::Up, {0, -1}, "_up"},
+    {Facing::Down, {0, 1}, "_down", "play_slipstream_down"},
+    {Facing::Left, {-1, 0}, "_left", "play_slipstream_left"},
+    {Facing::Right, {1, 0}, "_right", "play_slipstream_right"},
+    {Facing::Up, {0, -1}, "_up", "play_slipstream_up"},
 }};
 
 constexpr double kWalkFps = 8.0;
@@ -61,10 +62,13 @@ eng::AnimationLibrary make_library() {
 
     for (size_t chair = 0; chair < kRollStates.size(); ++chair) {
       const int colour = int(chair);
-      lib.add(anim_name(kRollStates[chair], f),
-              frame_sequence({art::racer_frame(FrameKind::Roll, f.facing, colour),
-                              art::racer_frame(FrameKind::RollWobble, f.facing, colour)},
-                             kRollFps, true));
+      eng::Animation roll =
+          frame_sequence({art::racer_frame(FrameKind::Roll, f.facing, colour),
+                          art::racer_frame(FrameKind::RollWobble, f.facing, colour)},
+                         kRollFps, true);
+      // Every turn of the wheels points the slipstream look the way the rider faces.
+      roll.add_method_key(0.0, f.slipstream);
+      lib.add(anim_name(kRollStates[chair], f), std::move(roll));
     }
   }
   lib.add("Sit", frame_sequence({art::racer_frame(FrameKind::Couch)}, 1.0, true));

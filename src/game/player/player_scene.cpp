@@ -10,9 +10,11 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/light2d.h"
 #include "engine/render/sprite2d.h"
+#include "engine/ui/label.h"
 #include "game/enemies/push_away_area.h"
 #include "game/player/player.h"
 #include "game/player/player_animations.h"
+#include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
 
 // The player scene, built from data: every player racer is this scene with its own id.
@@ -60,24 +62,35 @@ struct TimerDef {
   double wait;
   bool one_shot;
 };
+// The drain ticks once a second while a direction is held; a charge behind another racer takes
+// a second, the boost lasts two, and a charge survives half a second out of the stream. The
+// wheel shield's buzz repeats twice a second.
 constexpr std::array<TimerDef, 9> kTimers{{
     {"EnergyUseTimer", 1.0, false},
     {"LoveBubbleTimer", 1.0, true},
-    {"TurboTimer", 5.0, true},
-    {"TiresTimer", 5.0, true},
-    {"TiresPatternTimer", 0.25, false},
-    {"slipstreamTimer", 1.5, true},
+    {"TurboTimer", 3.0, true},
+    {"TiresTimer", 3.0, true},
+    {"TiresPatternTimer", 0.5, false},
+    {"slipstreamTimer", 1.0, true},
     {"slipstreamTimer_speed", 2.0, true},
     {"slipstreamExitDelay", 0.5, true},
-    {"OilTimer", 1.0, true},
+    {"OilTimer", 2.0, true},
 }};
 
-std::shared_ptr<const eng::SpriteFrames> looping_frames(int count, double fps) {
+constexpr eng::Vec2 kIndicatorOffset{0, -34};
+constexpr double kIndicatorLight = 28.0;
+
+// The slipstream looks, one strip per effect, named by the direction the racer faces.
+constexpr std::array<const char*, 4> kChargeLooks{"before_down", "before_left", "before_right",
+                                                  "before_up"};
+
+std::shared_ptr<const eng::SpriteFrames> looping_frames(int count, double fps, bool loop = true) {
   auto frames = std::make_shared<eng::SpriteFrames>();
   eng::FrameAnimation a;
   for (int i = 0; i < count; ++i)
     a.frames.push_back(i);
   a.fps = fps;
+  a.loop = loop;
   frames->add("default", std::move(a));
   return frames;
 }
@@ -88,7 +101,11 @@ eng::AnimatedSprite2D* add_animated(eng::Node& parent, const char* name, const c
   s->sheet = eng::SpriteSheet{picture, frame_px, frame_px, frame_count, 1};
   static const auto bubble_frames = looping_frames(1, 1.0);
   static const auto effect_frames = looping_frames(4, 8.0);
-  s->set_frames(frame_count == 1 ? bubble_frames : effect_frames);
+  // The turbo flame bursts once when the sneakers go on; the racer hides it when it is over.
+  static const auto burst_frames = looping_frames(4, 8.0, false);
+  s->set_frames(frame_count == 1                    ? bubble_frames
+                : std::string_view(name) == "turbo" ? burst_frames
+                                                    : effect_frames);
   s->set_animation("default");
   s->visible = false;
   return s;
@@ -105,6 +122,53 @@ void add_body(Player& p) {
   light->radius = kLightRadius;
 }
 
+std::shared_ptr<const eng::SpriteFrames> slipstream_frames(bool boost) {
+  auto frames = std::make_shared<eng::SpriteFrames>();
+  for (const char* look : kChargeLooks) {
+    eng::FrameAnimation a;
+    a.frames = {0, 1, 2, 3};
+    a.fps = boost ? 12.0 : 8.0;
+    const std::string name = look;
+    frames->add(boost ? name.substr(std::string("before_").size()) : name, std::move(a));
+  }
+  return frames;
+}
+
+void add_slipstream_looks(eng::Node& parent) {
+  for (bool boost : {false, true}) {
+    auto* s = parent.add<eng::AnimatedSprite2D>(boost ? "slipstreamAnim_speed" : "slipstreamAnim");
+    s->sheet = eng::SpriteSheet{boost ? "Effects/slipstream_speed.png" : "Effects/slipstream.png",
+                                int(kFrameSize), int(kFrameSize), 4, 1};
+    static const auto charge = slipstream_frames(false);
+    static const auto speed = slipstream_frames(true);
+    s->set_frames(boost ? speed : charge);
+    s->position = kSpriteOffset;
+    s->visible = false;
+  }
+}
+
+// The marker over a racer before the race: its player number, a light and the player's name.
+void add_indicators(Player& p) {
+  static const auto frames = looping_frames(1, 1.0);
+  for (int n : {1, 2}) {
+    const std::string num = std::to_string(n);
+    auto* m = p.add<eng::AnimatedSprite2D>("PlayerIndicator" + num);
+    m->sheet = eng::SpriteSheet{"UI/PlayerIndicator" + num + ".png", 12, 12, 1, 1};
+    m->set_frames(frames);
+    m->set_animation("default");
+    m->autoplay = "default";
+    m->position = kIndicatorOffset;
+    auto* light = m->add<eng::PointLight2D>("Light2D");
+    light->radius = kIndicatorLight;
+    light->color =
+        n == 1 ? eng::Color{0.5f, 0.7f, 1.0f, 1.0f} : eng::Color{1.0f, 0.55f, 0.5f, 1.0f};
+    auto* label = m->add<eng::ui::Label>(n == 1 ? "PlayerLabel" : "PlayerLabel2");
+    label->set_rect({{-24, -14}, {48, 8}});
+    label->outline = true;
+    label->mouse_filter = eng::ui::MouseFilter::Ignore;
+  }
+}
+
 void add_areas(Player& p) {
   auto* push = p.add<SoftCollision>("PushAwayArea");
   push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPushRadius));
@@ -118,6 +182,7 @@ void add_areas(Player& p) {
   auto* shape = stream->add<eng::CollisionShape2D>("CollisionPolygon2D",
                                                    eng::Shape::polygon(kSlipstreamPolygon));
   shape->set_disabled(true);
+  add_slipstream_looks(*marker);
 }
 
 void add_looks(Player& p) {
@@ -135,6 +200,7 @@ void add_looks(Player& p) {
 void add_timers(Player& p) {
   for (const TimerDef& t : kTimers)
     p.add<eng::Timer>(t.node, t.wait, t.one_shot);
+  p.add<StreamPlayer>("beforeSlipstream", "Music & Sounds/Sounds/beforeSlipstream");
 }
 
 void add_animation(Player& p) {
@@ -153,6 +219,7 @@ std::unique_ptr<Player> make_player(int id, std::string name) {
   add_body(*p);
   add_areas(*p);
   add_looks(*p);
+  add_indicators(*p);
   add_timers(*p);
   add_animation(*p);
   return p;

@@ -1,0 +1,312 @@
+#include "game/items/collectible.h"
+
+#include <array>
+
+#include "engine/anim/animated_sprite2d.h"
+#include "engine/anim/animation_player.h"
+#include "engine/core/random.h"
+#include "engine/core/timer.h"
+#include "engine/physics/area_2d.h"
+#include "engine/physics/collision_shape_2d.h"
+#include "engine/render/sprite2d.h"
+#include "game/player/player.h"
+#include "game/player/racer_body.h"
+#include "game/sounds/one_shot_sound.h"
+#include "game/state/layers.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCasual = 0;
+constexpr int kHard = 3;
+constexpr double kHardEnergy = 50;
+
+constexpr int kEnergyDrink = 1;
+constexpr int kTurboSneakers = 2;
+constexpr int kWheelShield = 3;
+
+constexpr int kTickPattern = 3;
+constexpr int kTurboPattern = 0;
+constexpr int kShieldPattern = 1;
+
+constexpr double kTurboWalk = 90, kTurboRoll = 135;
+constexpr double kNormalWalk = 60, kNormalRoll = 90;
+constexpr double kShieldAcceleration = 400, kShieldFriction = 150;
+
+constexpr double kPickupRadius = 7;
+constexpr double kFloatHeight = 2;
+constexpr double kFloatPeriod = 1.2;
+
+constexpr std::array<const char*, 6> kFoodLooks{"energydrink", "donut",  "coffee",
+                                                "fries",       "hotdog", "pizza"};
+
+bool is_player(int id) {
+  return id == 1 || id == 2;
+}
+
+int difficulty() {
+  const Stats_Signals* s = stats();
+  return s ? int(s->setting_int("Difficulty")) : 1;
+}
+
+bool vibrations_on() {
+  const Stats_Signals* s = stats();
+  return s && s->setting_int("Vibrations") == 1;
+}
+
+void vibrate(int player, int pattern) {
+  if (vibrations_on()) stats()->bus.vibrate.emit(player, pattern, player - 1);
+}
+
+// The body a pickup reacts to: a racer body on layer bit 1 with a valid id.
+RacerBody* racer_touching(eng::Node* body) {
+  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
+  if (!object || (object->collision_layer & layers::kRacer) == 0) return nullptr;
+  return racer_of(body);
+}
+
+void show_and_play(eng::AnimatedSprite2D* fx) {
+  if (!fx) return;
+  fx->show();
+  fx->play();
+}
+
+// The bobbing: the look goes up and down by a couple of pixels, forever.
+void add_float(eng::AnimationPlayer& player) {
+  eng::Animation a;
+  a.loop = true;
+  a.length = kFloatPeriod;
+  eng::PropertyTrack& t = a.add_property_track("look_y", eng::Interpolation::Linear);
+  t.add_key(0.0, 0.0);
+  t.add_key(kFloatPeriod / 2, -kFloatHeight);
+  t.add_key(kFloatPeriod, 0.0);
+  player.add_animation("float", std::move(a));
+}
+
+template <class T>
+std::unique_ptr<T> build(std::unique_ptr<T> p, const std::string& picture) {
+  auto* look = p->template add<eng::Node2D>("Look");
+  if (!picture.empty()) look->template add<eng::Sprite2D>("Sprite")->set_texture(picture);
+  auto* area = p->template add<eng::Area2D>("Pickup");
+  area->collision_layer = 0;
+  area->collision_mask = layers::kRacer;
+  area->template add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPickupRadius));
+  add_float(*p->template add<eng::AnimationPlayer>("AnimationPlayer"));
+  return p;
+}
+
+}  // namespace
+
+bool refill_player(int player, double amount, bool tell_energy_back) {
+  Stats_Signals* s = stats();
+  if (!s || !is_player(player)) return false;
+  const double e = s->energy(player);
+  const double max = s->max_energy(player);
+  if (e == max) return false;
+  s->set_energy(player, e + amount);
+  if (tell_energy_back) s->bus.energy_not_zero.emit(player);
+  if (s->energy(player) > max) s->set_energy(player, max);
+  return true;
+}
+
+std::string collectible_picture(int kind) {
+  switch (kind) {
+    case kEnergyDrink:
+      return "Items/energy_drink.png";
+    case kTurboSneakers:
+      return "Items/turbo_sneakers.png";
+    case kWheelShield:
+      return "Items/wheel_shield.png";
+    default:
+      return {};
+  }
+}
+
+// --- shared ----------------------------------------------------------------------------------
+
+PickupBase::PickupBase(std::string name) : eng::Node2D(std::move(name)) {}
+
+void PickupBase::_ready() {
+  Pickup = get<eng::Area2D>("Pickup");
+  animationPlayer = get<eng::AnimationPlayer>("AnimationPlayer");
+  look = get<eng::Node2D>("Look");
+  if (Pickup)
+    Pickup->body_entered.connect(this, [this](eng::Node* b) { _on_Pickup_body_entered(b); });
+  if (animationPlayer)
+    animationPlayer->bind_property("look_y", [this](const eng::AnimValue& v) {
+      if (look && std::holds_alternative<double>(v)) look->position.y = std::get<double>(v);
+    });
+}
+
+void RespawningPickup::_ready() {
+  PickupBase::_ready();
+  RespawnTimer = get<eng::Timer>("RespawnTimer");
+  if (RespawnTimer) RespawnTimer->timeout.connect(this, [this] { _on_RespawnTimer_timeout(); });
+}
+
+void RespawningPickup::go_dormant() {
+  taken_ = true;
+  z_index = -1;
+  if (look) look->hide();
+  if (Pickup) {
+    Pickup->set_monitoring_deferred(false);
+    Pickup->set_monitorable_deferred(false);
+  }
+  if (RespawnTimer) RespawnTimer->start(respawnTime);
+}
+
+void RespawningPickup::_on_RespawnTimer_timeout() {
+  taken_ = false;
+  z_index = 0;
+  if (look) look->show();
+  if (Pickup) {
+    Pickup->set_monitoring_deferred(true);
+    Pickup->set_monitorable_deferred(true);
+  }
+}
+
+// --- Collectible -----------------------------------------------------------------------------
+
+Collectible::Collectible(std::string name) : RespawningPickup(std::move(name)) {}
+
+void Collectible::_ready() {
+  RespawningPickup::_ready();
+  if (id == kEnergyDrink && difficulty() == kCasual) {
+    queue_free();  // no energy drinks on casual, where nothing drains
+    return;
+  }
+  if (id == kEnergyDrink && difficulty() == kHard) energy = kHardEnergy;
+  if (animationPlayer) animationPlayer->play("float");
+}
+
+void Collectible::_on_Pickup_body_entered(eng::Node* body) {
+  RacerBody* racer = racer_touching(body);
+  if (!racer || taken_ || is_queued_for_deletion()) return;
+  switch (id) {
+    case kEnergyDrink:
+      if (is_player(racer->id)) energy_drink(racer->id);
+      break;
+    case kTurboSneakers:
+      turbo_sneakers(*racer);
+      break;
+    case kWheelShield:
+      wheel_shield(*racer);
+      break;
+    default:
+      break;  // inert: stays as it is
+  }
+}
+
+void Collectible::energy_drink(int player) {
+  vibrate(player, kTickPattern);
+  refill_player(player, energy, true);
+  go_dormant();
+  play_one_shot(this, "EnergyDrinkSound");
+}
+
+void Collectible::turbo_sneakers(RacerBody& r) {
+  r.MAX_SPEED = kTurboWalk;
+  r.ROLL_SPEED = kTurboRoll;
+  show_and_play(r.turboFX);
+  if (r.turboTimer) r.turboTimer->start(turboTime);
+  r.turbo = true;
+  r.turbosneakers = true;
+  go_dormant();
+  if (!is_player(r.id)) return;
+  vibrate(r.id, kTurboPattern);
+  play_one_shot(this, "TurboSound");
+}
+
+void Collectible::wheel_shield(RacerBody& r) {
+  r.MAX_SPEED = r.turbo ? kTurboWalk : kNormalWalk;
+  r.ROLL_SPEED = r.turbo ? kTurboRoll : kNormalRoll;
+  r.ACCELERATION = kShieldAcceleration;
+  r.ROLL_FRICTION = kShieldFriction;
+  show_and_play(r.tiresFX);
+  if (r.tiresTimer) r.tiresTimer->start(turboTime);
+  r.tires = true;
+  go_dormant();
+  if (!is_player(r.id)) return;
+  if (vibrations_on()) {
+    vibrate(r.id, kShieldPattern);
+    if (auto* p = dynamic_cast<Player*>(&r); p && p->tiresPatternTimer)
+      p->tiresPatternTimer->start();
+  }
+  play_one_shot(this, "WheelShieldSound");
+}
+
+// --- Collectible2 ----------------------------------------------------------------------------
+
+Collectible2::Collectible2(std::string name) : RespawningPickup(std::move(name)) {}
+
+void Collectible2::_on_Pickup_body_entered(eng::Node* body) {
+  if (!racer_touching(body) || taken_) return;
+  refill_player(2, energy, false);
+  go_dormant();
+}
+
+// --- CollectibleOnce -------------------------------------------------------------------------
+
+CollectibleOnce::CollectibleOnce(std::string name) : PickupBase(std::move(name)) {}
+
+void CollectibleOnce::_ready() {
+  PickupBase::_ready();
+  sprite = get<eng::AnimatedSprite2D>("Look/AnimatedSprite");
+  if (const int d = difficulty(); d == kCasual)
+    energy = 0;
+  else if (d == kHard)
+    energy = kHardEnergy;
+  const auto look_index = size_t(eng::rng().randi_range(0, int64_t(kFoodLooks.size()) - 1));
+  if (sprite) {
+    sprite->set_sheet_texture(look_index == 0 ? "Items/energy_drink.png"
+                                              : "Items/Energy_ZeRuzu.png");
+    sprite->play(kFoodLooks[look_index]);
+  }
+  if (animationPlayer) animationPlayer->play("float");
+}
+
+void CollectibleOnce::_on_Pickup_body_entered(eng::Node* body) {
+  RacerBody* racer = racer_touching(body);
+  if (!racer || !is_player(racer->id) || taken_ || is_queued_for_deletion()) return;
+  taken_ = true;
+  const int p = racer->id;
+  vibrate(p, kTickPattern);
+  refill_player(p, energy, true);
+  play_one_shot(this, "EnergyDrinkSound");
+  if (Stats_Signals* s = stats()) s->bus.FoodCollected.emit();
+  queue_free();
+}
+
+// --- building --------------------------------------------------------------------------------
+
+std::unique_ptr<Collectible> make_collectible(int kind, std::string name) {
+  auto c = build(std::make_unique<Collectible>(name.empty() ? "Collectible" : std::move(name)),
+                 collectible_picture(kind));
+  c->id = kind;
+  c->add<eng::Timer>("RespawnTimer", c->respawnTime, true);
+  return c;
+}
+
+std::unique_ptr<Collectible2> make_collectible2(std::string name) {
+  auto c = build(std::make_unique<Collectible2>(std::move(name)), "Items/energy_drink.png");
+  c->add<eng::Timer>("RespawnTimer", c->respawnTime, true);
+  return c;
+}
+
+std::unique_ptr<CollectibleOnce> make_collectible_once(std::string name) {
+  auto c = build(std::make_unique<CollectibleOnce>(std::move(name)), {});
+  auto* sprite = c->get<eng::Node2D>("Look")->add<eng::AnimatedSprite2D>("AnimatedSprite");
+  sprite->sheet = eng::SpriteSheet{"Items/Energy_ZeRuzu.png", 12, 12, 1, 1};
+  auto frames = std::make_shared<eng::SpriteFrames>();
+  for (const char* look : kFoodLooks) {
+    eng::FrameAnimation a;
+    a.frames = {0};
+    frames->add(look, std::move(a));
+  }
+  sprite->set_frames(std::move(frames));
+  return c;
+}
+
+}  // namespace game
