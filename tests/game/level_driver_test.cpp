@@ -80,8 +80,10 @@ TEST_F(LevelTest, OnePlayerKeepsItsRacersAndScreensAndFollowsPlayerOne) {
   start();
   EXPECT_FALSE(present("Player2"));
   for (const char* n : {"Player1", "Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5",
-                        "EnergyUI", "Pause", "Finish", "RaceUI_AI", "Touchcontrols"})
+                        "EnergyUI", "Pause", "Finish", "RaceUI_AI"})
     EXPECT_TRUE(present(n)) << n;
+  // Touch control is off on the desktop, so the touch layer has taken itself away.
+  EXPECT_FALSE(present("Touchcontrols"));
   EXPECT_EQ(stats->sit, (std::array<int, 7>{666, 666, 666, 666, 666, 666, 666}));
   EXPECT_EQ(stats->wrongDir, (std::array<bool, 2>{false, false}));
   EXPECT_GE(level->r1, 1);
@@ -100,12 +102,9 @@ TEST_F(LevelTest, WithoutOpponentsNoDrawIsMadeAndTheGridStays) {
   auto reference = game::load_level("Home_Level0", error);
   ASSERT_TRUE(reference) << error;
   const Vec2 placed = static_cast<eng::Node2D*>(reference->find_child("Player1"))->position;
-  eng::rng().seed(7);
-  const uint32_t next = eng::rng().randi();
-  eng::rng().seed(7);
   start();
-  EXPECT_EQ(eng::rng().randi(), next) << "the level drew a number";
-  EXPECT_EQ(level->r1, 0);
+  // Other objects of the scene may draw numbers (confetti); the grid draw is not made.
+  EXPECT_EQ(level->r1, 0) << "the level drew a grid place";
   EXPECT_EQ(level->racer(1)->global_position(), placed);
   for (const char* o : {"Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
     EXPECT_FALSE(present(o)) << o;
@@ -149,21 +148,22 @@ TEST_F(LevelTest, BackAndCloseRequestsPauseOnceAndNeverQuit) {
 TEST_F(LevelTest, TheFullscreenKeyIsLeftToAPauseMenuAndNeverStored) {
   RecordingOs os;
   eng::set_os(&os);
-  const auto stored = stats->setting_int("Fullscreen");
   start();
   tree.input().action_press("fullscreen");
   step();
   tree.input().action_release("fullscreen");
-  EXPECT_EQ(os.switches, 0) << "the pause menu toggles where it is present";
+  EXPECT_EQ(os.switches, 1) << "one press toggles once: the pause menu acts where it is present";
+  EXPECT_TRUE(os.fullscreen);
+  const auto after_menu = stats->setting_int("Fullscreen");  // the menu's choice, in memory
   find("Pause")->queue_free();
   step();
   tree.input().action_press("fullscreen");
   step();
   tree.input().action_release("fullscreen");
   step(2);
-  EXPECT_EQ(os.switches, 1);
-  EXPECT_TRUE(os.fullscreen);
-  EXPECT_EQ(stats->setting_int("Fullscreen"), stored);
+  EXPECT_EQ(os.switches, 2) << "without a pause menu the level toggles";
+  EXPECT_FALSE(os.fullscreen);
+  EXPECT_EQ(stats->setting_int("Fullscreen"), after_menu) << "the level records nothing";
   eng::set_os(nullptr);
 }
 
@@ -177,9 +177,8 @@ TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
   EXPECT_EQ(level->name(), "Home_Level");
   for (const char* gone : {"Opponent2", "Camera2D", "CameraLink", "EnergyUI"})
     EXPECT_FALSE(present(gone)) << gone;
-  for (const char* kept :
-       {"Player1", "Player2", "Opponent", "Opponent3", "Opponent4", "Opponent5", "Pause", "Finish",
-        "EnergyUI2Players", "Touchcontrols", "RaceUI2Players_AI"})
+  for (const char* kept : {"Player1", "Player2", "Opponent", "Opponent3", "Opponent4", "Opponent5",
+                           "Pause", "Finish", "EnergyUI2Players", "RaceUI2Players_AI"})
     EXPECT_TRUE(present(kept)) << kept;
   step();
   EXPECT_EQ(split->find_child("Home_Level")->find_child("Pause"), nullptr)

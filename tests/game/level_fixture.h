@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
 #include <memory>
 #include <string>
 #include <vector>
+#include "engine/render/canvas_layer.h"
 
 #include "art/art.h"
 #include "engine/core/scene_tree.h"
@@ -66,14 +68,19 @@ class LevelTest : public ::testing::Test {
   eng::Node* find(const std::string& name) const {
     return tree.current_scene() ? tree.current_scene()->find_child(name) : nullptr;
   }
-  // Whether a node of that name is still in the scene and not on its way out.
+  // Whether a node of that name is still in the scene and not on its way out. Screens are
+  // looked at, not into: a results screen has panels of its own called "Easter" or "Player2".
   bool present(const std::string& name) const {
-    bool live = false;
-    if (tree.current_scene())
-      eng::for_each_in_tree(tree.current_scene(), [&](eng::Node* n) {
-        if (n->name() == name && !n->is_queued_for_deletion()) live = true;
-      });
-    return live;
+    return tree.current_scene() && present_below(*tree.current_scene(), name, false);
+  }
+  static bool present_below(const eng::Node& n, const std::string& name, bool in_layer) {
+    for (size_t i = 0; i < n.child_count(); ++i) {
+      const eng::Node* c = n.child(i);
+      if (c->name() == name && !c->is_queued_for_deletion()) return true;
+      const bool layer = dynamic_cast<const eng::CanvasLayer*>(c) != nullptr;
+      if ((!in_layer || layer) && present_below(*c, name, layer)) return true;
+    }
+    return false;
   }
 
   std::filesystem::path dir;

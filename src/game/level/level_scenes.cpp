@@ -9,6 +9,7 @@
 #include "game/level/home_level_split.h"
 #include "game/level/level_builder.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/screens.h"
 
 namespace game {
 
@@ -30,13 +31,20 @@ std::unique_ptr<Home_Level> load_or_report(int track) {
 }  // namespace
 
 std::unique_ptr<eng::Node> make_level_scene(int track) {
-  if (auto level = load_or_report(track)) return level;
+  if (auto level = load_or_report(track)) {
+    connect_race_screens(*level);
+    return level;
+  }
   return std::make_unique<eng::Node>(map_name(track));
 }
 
 std::unique_ptr<eng::Node> make_split_level_scene(int track) {
   if (Stats_Signals* s = stats(); s && s->race_mode < 100) s->race_mode = 100;
-  if (auto level = load_or_report(track)) return make_level_split(std::move(level));
+  if (auto level = load_or_report(track)) {
+    auto split = make_level_split(std::move(level));
+    connect_race_screens(*split);
+    return split;
+  }
   return std::make_unique<eng::Node>(map_name(track) + "_split");
 }
 

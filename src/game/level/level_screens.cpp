@@ -3,12 +3,14 @@
 #include "engine/core/node2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
+#include "game/ui/screens.h"
 
 namespace game {
 
 namespace {
 
 // Screen layers, lowest first: race screens under the energy bars, the end screens over all.
+// Places whose screens another part of the game has not built are plain named nodes.
 constexpr int kRaceScreenLayer = 1;
 constexpr int kEnergyLayer = 2;
 constexpr int kTouchLayer = 3;
@@ -23,11 +25,14 @@ eng::CanvasLayer* layer(eng::Node& parent, const char* name, int z) {
 
 void add_end_layer(eng::Node& parent) {
   auto* end = layer(parent, "CanvasLayerEnd", kEndLayer);
-  end->add<eng::Node2D>("Pause");
-  auto* finish = end->add<eng::Node2D>("Finish");
-  for (const char* c :
-       {"FakeConfettiParticlesOne", "FakeConfettiParticlesP1", "FakeConfettiParticlesP2"})
-    finish->add<eng::Node2D>(c);
+  end->add_child(make_Pause());
+  end->add_child(make_Finish());
+}
+
+void add_touch_layer(eng::Node& parent) {
+  auto touch = make_Touchcontrols();
+  touch->layer = kTouchLayer;
+  parent.add_child(std::move(touch));
 }
 
 }  // namespace
@@ -46,12 +51,13 @@ void Noise_overlay::_draw(eng::Canvas& canvas) {
 
 void add_level_screens(eng::Node& level) {
   auto* race = layer(level, "RaceScreens", kRaceScreenLayer);
-  for (const char* s : {"RaceUI", "RaceUI_AI", "RaceUI_egghunt", "RaceUI_trick_or_treat",
-                        "RaceUI_Xmas_present_madness"})
+  race->add_child(make_RaceUI());
+  for (const char* s :
+       {"RaceUI_AI", "RaceUI_egghunt", "RaceUI_trick_or_treat", "RaceUI_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
   layer(level, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI");
   add_end_layer(level);
-  layer(level, "Touchcontrols", kTouchLayer);
+  add_touch_layer(level);
   auto* noise = layer(level, "CanvasLayer_Noise", kNoiseLayer);
   noise->visible = false;
   noise->add<Noise_overlay>();
@@ -59,12 +65,13 @@ void add_level_screens(eng::Node& level) {
 
 void add_split_screens(eng::Node& split) {
   auto* race = layer(split, "RaceScreens", kRaceScreenLayer);
-  for (const char* s : {"RaceUI2Players", "RaceUI2Players_AI", "RaceUI2Players_egghunt",
+  race->add_child(make_RaceUI2Players());
+  for (const char* s : {"RaceUI2Players_AI", "RaceUI2Players_egghunt",
                         "RaceUI2Players_trick_or_treat", "RaceUI2Players_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
   layer(split, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI2Players");
   add_end_layer(split);
-  layer(split, "Touchcontrols", kTouchLayer);
+  add_touch_layer(split);
 }
 
 }  // namespace game

@@ -25,9 +25,9 @@ namespace game {
 std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(
     std::string name = "FakeConfettiParticles");
 
-// Connects the time-attack screens' own signals in `scene` (RaceUI, RaceUI2Players, found by
-// name anywhere below it) to the results screen `Finish` there. Call once the scene is built,
-// before it enters the tree. Returns how many screens were connected.
+// Connects the time-attack screens' own signals in `scene` (RaceScreens/RaceUI,
+// RaceScreens/RaceUI2Players) to its results screen CanvasLayerEnd/Finish. Call once the scene is
+// built, before it enters the tree. Returns how many screens were connected.
 int connect_race_screens(eng::Node& scene);
 
 }  // namespace game
