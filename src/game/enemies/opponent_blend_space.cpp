@@ -1,6 +1,7 @@
 #include "game/enemies/opponent_blend_space.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/anim/animation_tree.h"
@@ -134,6 +135,7 @@ void OpponentBlendSpace::find_children() {
   fear_bubble = get<eng::AnimatedSprite2D>("fear_bubble");
   turboFX = get<eng::AnimatedSprite2D>("turbo");
   tiresFX = get<eng::AnimatedSprite2D>("tires_shield");
+  slipstreamPosition = get<eng::Node2D>("Slipstream");
   slipstreamarea = get<eng::Area2D>("Slipstream/slipstreamarea");
   slipstreamShape = get<eng::CollisionShape2D>("Slipstream/slipstreamarea/CollisionPolygon2D");
   slipstreamAnim = get<eng::AnimatedSprite2D>("slipstreamAnim");
@@ -391,6 +393,8 @@ void OpponentBlendSpace::mount(int chair_id, const Desk_chair& chair) {
   travel_with(kRollStates[size_t(chair_id)], velocity);
   if (RetargetTimer) RetargetTimer->start();
   state = RACE;
+  // A rider never looks for a chair again; the wide zone would only cost overlap tests.
+  if (chairDetectionZone) chairDetectionZone->set_monitoring_deferred(false);
 }
 
 void OpponentBlendSpace::updateChairPosition(int chairId, eng::Vec2 chairPosition) {
@@ -456,6 +460,9 @@ void OpponentBlendSpace::roll_towards_point(eng::Vec2 point, int chair, double d
   const bool fast = std::abs(velocity.x) >= kFastAxis || std::abs(velocity.y) >= kFastAxis;
   ACCELERATION = fast ? kFastGrip * base : base;
   set_slipstream_shape(fast);
+  // The stream trails straight behind: the area's shape points down when unturned.
+  if (fast && slipstreamPosition)
+    slipstreamPosition->rotation = (-velocity).angle() - std::numbers::pi / 2;
   if (valid_chair(chair)) travel_with(kRollStates[size_t(chair)], velocity);
 }
 

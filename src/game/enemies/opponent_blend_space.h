@@ -103,6 +103,8 @@ class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
   eng::AnimatedSprite2D* love_bubble = nullptr;
   eng::AnimatedSprite2D* smile_bubble = nullptr;
   eng::AnimatedSprite2D* fear_bubble = nullptr;
+  // The slipstream area hangs under a positioning child that turns it behind the rider.
+  eng::Node2D* slipstreamPosition = nullptr;
   eng::Area2D* slipstreamarea = nullptr;
   eng::CollisionShape2D* slipstreamShape = nullptr;
   eng::AnimatedSprite2D* slipstreamAnim = nullptr;

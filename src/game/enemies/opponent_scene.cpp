@@ -29,9 +29,9 @@ constexpr double kFrameSize = 24.0;
 constexpr eng::Vec2 kSpriteOffset{0, -8};
 constexpr eng::Vec2 kBubbleOffset{0, -26};
 constexpr double kLightRadius = 40.0;
-// How far an opponent on foot sees desk chairs: the whole start grid and the chairs beside it,
-// not the chairs of the far side of a room.
-constexpr double kChairSight = 128.0;
+// How far an opponent on foot sees desk chairs: from the back of the start grid to the last
+// chair of the row beside it, so the last opponent off the grid still finds the chair left over.
+constexpr double kChairSight = 256.0;
 
 const std::vector<eng::Vec2> kSlipstreamPolygon{{-8, 6}, {8, 6}, {12, 48}, {-12, 48}};
 
