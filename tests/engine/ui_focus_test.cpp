@@ -103,10 +103,21 @@ TEST_F(FocusMenu, JoypadStickMovesOncePerPushAndTheDpadLikeKeys) {
   send(JoypadAxisEvent{0, JoyAxis::LeftX, -0.8});
   EXPECT_TRUE(a->has_focus());
   send(JoypadAxisEvent{0, JoyAxis::LeftX, 0.0});
+  frame();
+
+  // Pushed while nothing has the focus, let go, then pushed again once something has it.
+  a->release_focus();
+  send(JoypadAxisEvent{0, JoyAxis::LeftX, 0.9});
+  send(JoypadAxisEvent{0, JoyAxis::LeftX, 0.0});
+  frame();
+  a->grab_focus();
+  send(JoypadAxisEvent{0, JoyAxis::LeftX, 0.9});
+  EXPECT_TRUE(b->has_focus());
+  send(JoypadAxisEvent{0, JoyAxis::LeftX, 0.0});
 
   send(JoypadButtonEvent{1, JoyButton::DpadDown, true});
   send(JoypadButtonEvent{1, JoyButton::DpadDown, false});
-  EXPECT_TRUE(c->has_focus());
+  EXPECT_TRUE(c->has_focus());  // from B, past the disabled D
 }
 
 TEST_F(FocusMenu, AcceptPressesTheFocusedButtonOnlyAndNotWhenDisabled) {

@@ -20,8 +20,9 @@ struct UiState {
   Control* hovered = nullptr;
   LifeWatch hovered_watch;
   Vec2 hover_pos;  // where the hovered control last saw the mouse
-  // A stick pushed past the menu dead zone moves the focus once, not on every axis event.
-  bool axis_held[4] = {false, false, false, false};
+  // A stick pushed past the menu dead zone moves the focus once, not on every axis event that
+  // follows in the same frame: the frame (plus one) of the last move per direction.
+  uint64_t axis_move_frame[4] = {0, 0, 0, 0};
 };
 
 UiState& state() {
@@ -192,13 +193,13 @@ bool Control::navigate(const InputEvent& event) {
   for (int i = 0; i < 4; ++i) {
     const auto m = map.match_event(event, kNavActions[i]);
     if (!m) continue;
-    bool& held = state().axis_held[i];
+    if (!m->pressed) continue;  // a release; repeats of a held key do scroll through a menu
     if (is_axis) {
-      const bool was = held;
-      held = m->pressed;
-      if (!m->pressed || was) continue;
-    } else if (!m->pressed) {
-      continue;  // a release; repeats of a held key do scroll through a menu
+      // Only the push past the dead zone moves, as the map's edge of the action tells.
+      if (!map.is_action_just_pressed(kNavActions[i])) continue;
+      uint64_t& stamp = state().axis_move_frame[i];
+      if (stamp == tree()->frames_drawn() + 1) continue;
+      stamp = tree()->frames_drawn() + 1;
     }
     if (move_focus(Side(i))) return true;
   }
