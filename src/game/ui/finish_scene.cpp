@@ -222,15 +222,15 @@ Control* build_panel(Control& parent, const Panel_names& n, const Panel_layout& 
       label(*panel, n.newRecord, {{0, one ? 4.0 : 30.0}, {w, 12}}, {}, kBigFont, HAlign::Center);
   notice->color = kGold;
   if (!one) {
-    label(*panel, n.finishLabel, {{0, 4}, {w, 12}}, eng::tr("FINISH"), kBigFont, HAlign::Center);
+    label(*panel, n.finishLabel, {{0, 4}, {w, 12}}, eng::tr("FINISHED"), kBigFont, HAlign::Center);
     label<RichLabel>(*panel, n.place, {{0, 16}, {w, 14}}, {}, kBigFont, HAlign::Center);
     if (&n == &kP2) label(*panel, "Player2Label", {{4, 4}, {20, 10}}, "P2");
   }
-  label(*panel, n.timeTotalLabel, {{6, l.top}, {l.col - 6, 10}}, eng::tr("TIME_TOTAL"))->color =
+  label(*panel, n.timeTotalLabel, {{6, l.top}, {l.col - 6, 10}}, eng::tr("TOTAL_TIME"))->color =
       kCaption;
   label(*panel, n.timeTotal, {{l.col, l.top}, {w - l.col - 6, 10}}, {}, kFont, HAlign::Right);
-  label(*panel, n.bestRoundLabel, {{6, l.top + 11}, {l.col - 6, 10}}, eng::tr("BEST_ROUND"))
-      ->color = kCaption;
+  label(*panel, n.bestRoundLabel, {{6, l.top + 11}, {l.col - 6, 10}}, eng::tr("BEST_LAP"))->color =
+      kCaption;
   label(*panel, n.bestRound, {{l.col, l.top + 11}, {w - l.col - 6, 10}}, {}, kFont, HAlign::Right);
   label(*panel, n.trackRecord, {{6, l.top + 28}, {inner, 20}});
   label(*panel, n.roundRecord, {{6, l.top + 52}, {inner, 20}});
