@@ -15,6 +15,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/picture_library.h"
 #include "engine/storage/file_io.h"
+#include "engine/text/translation_table.h"
 #include "game/dev/art_gallery.h"
 #include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
@@ -41,6 +42,8 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
 
   eng::pictures().set_data_dir(data_dir_);
   eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
+  // The texts of every screen; the title applies the stored language.
+  eng::translations().load_file(std::filesystem::path(data_dir_) / "translations.csv");
   eng::sounds().set_data_dir(data_dir_);
   eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
   Stats_Signals::set_music_bus_hook([](double db) { eng::mixer().set_bus_db(2, db); });
