@@ -10,6 +10,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/input_route.h"
 
 namespace game {
 namespace {
@@ -29,9 +30,9 @@ eng::Key key_for_char(char32_t c) {
   return eng::Key::Unknown;
 }
 
+// The same route as the platform's events: key observers, the input map, the scene.
 void send(eng::SceneTree& tree, const eng::InputEvent& ev) {
-  tree.input().feed(ev);
-  tree.dispatch_input(ev);
+  eng::ui::deliver_input(tree, ev);
 }
 
 void send_key(eng::SceneTree& tree, eng::Key key, char32_t unicode) {

@@ -8,6 +8,8 @@
 #include "engine/input/input_map.h"
 #include "engine/render/fonts.h"
 #include "engine/render/picture_library.h"
+#include "engine/ui/input_route.h"
+#include "engine/ui/line_edit.h"
 #include "platform/sdl/sdl_image.h"
 
 namespace eng::sdl {
@@ -84,6 +86,13 @@ bool SdlPlatform::init(const PlatformOptions& options) {
   set_rumble(&joypads_);
   fonts().set_measurer(&text_);
   pictures().set_decoder(load_image_file);
+  // Ctrl+V in a text field pastes from the system clipboard.
+  ui::set_clipboard_reader([] {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+  });
   return true;
 }
 
@@ -103,6 +112,7 @@ void SdlPlatform::shutdown() {
   if (sdl_started_) {
     // The picture library's decoder needs SDL2_image, which is about to stop.
     pictures().set_decoder({});
+    ui::set_clipboard_reader({});
     SDL_Quit();
   }
   sdl_started_ = false;
@@ -151,10 +161,10 @@ void SdlPlatform::poll(SceneTree& tree) {
   // Releases that happen while another window has the keyboard never arrive.
   if (focus_lost_) map.release_all();
   focus_lost_ = false;
-  for (const InputEvent& ev : scratch_) {
-    map.feed(ev);
-    tree.dispatch_input(ev);
-  }
+  // Key observers first, then the input map unless a focused text field keeps the key, then
+  // the scene's own input handlers.
+  for (const InputEvent& ev : scratch_)
+    ui::deliver_input(tree, ev);
   for (OsRequest r : requests_) {
     tree.dispatch_os_request(r);
     if (r == OsRequest::CloseWindow && eng::os().quit_on_close()) tree.quit();
