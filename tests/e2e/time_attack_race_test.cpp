@@ -1,0 +1,239 @@
+// A one-player time attack of one lap in Marvin's home, played by the real program from an
+// input script: the best lap and the total of the race must reach the save file's records.
+//
+// The script steers by actions frame by frame (walk to the nearest desk chair, use it, ride the
+// racing line). It is replayed in this process as well, which tells the race's own best lap and
+// total to compare the save file with. After a change to the level the script can be recorded
+// anew: SWIVEL_RECORD_SCRIPT=1 ./e2e_tests --gtest_filter='TimeAttack*'
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
+#include "engine/path/path2d.h"
+#include "engine/storage/file_io.h"
+#include "engine/storage/value_codec.h"
+#include "game/app/game_app.h"
+#include "game/app/input_script.h"
+#include "game/level/home_level.h"
+#include "game/state/stats_signals.h"
+#include "game/ui/finish.h"
+#include "game/ui/race_ui.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr uint64_t kSeed = 7;
+constexpr const char* kName = "E2E";
+constexpr int64_t kMaxFrames = 20000;
+constexpr int kFramesAfterResults = 30;
+const std::string kScript = std::string(SWIVEL_TEST_DATA_DIR) + "/../tests/e2e/time_attack_1lap.script";
+
+game::Options race_options(const std::string& user_dir) {
+  game::Options o;
+  o.headless = true;
+  o.scene = "Home_Level0";
+  o.user_data_dir = user_dir;
+  o.seed = kSeed;
+  o.race_mode = 0;
+  o.laps = 1;
+  o.opponents = false;
+  o.name1 = kName;
+  return o;
+}
+
+std::string program_args(const std::string& script, const std::string& user_dir) {
+  return fmt::format(
+      "--headless --scene Home_Level0 --input-script '{}' --user-data-dir '{}' --seed {} "
+      "--race-mode 0 --laps 1 --opponents off --name1 {}",
+      script, user_dir, kSeed, kName);
+}
+
+// What the race screen handed over, seen in this process.
+struct Race_result {
+  std::optional<game::Hundredths> best, total;
+  bool results_shown = false;
+};
+
+// The game as the program runs it headless, one frame at a time.
+struct Game {
+  eng::SceneTree tree;
+  std::unique_ptr<game::GameApp> app;
+  Race_result result;
+
+  explicit Game(const std::string& user_dir) {
+    eng::rng().seed(kSeed);
+    app = std::make_unique<game::GameApp>(tree, race_options(user_dir), SWIVEL_TEST_DATA_DIR);
+    std::string error;
+    EXPECT_TRUE(app->start(error)) << error;
+    tree.frame(0.0);  // nothing: the scene is in; hook the race screen before the first step
+  }
+  game::Home_Level* level() const {
+    eng::Node* s = tree.current_scene();
+    return s ? dynamic_cast<game::Home_Level*>(s) : nullptr;
+  }
+  void watch_race() {
+    auto* ui = tree.current_scene() ? tree.current_scene()->get<game::RaceUI>("RaceScreens/RaceUI")
+                                    : nullptr;
+    if (!ui) ui = dynamic_cast<game::RaceUI*>(tree.current_scene()->find_child("RaceUI"));
+    ASSERT_NE(ui, nullptr);
+    ui->best_time.connect(ui, [this](game::Hundredths t) { result.best = t; });
+    ui->total_time.connect(ui, [this](game::Hundredths t) { result.total = t; });
+  }
+  bool results_visible() const {
+    auto* f = dynamic_cast<game::Finish*>(tree.current_scene()->find_child("Finish"));
+    return f && f->visible;
+  }
+};
+
+// Steers player 1: to the nearest desk chair on foot, then along the racing line.
+class Driver {
+ public:
+  // The actions to hold this frame, with their strengths in twentieths.
+  std::map<std::string, int> decide(const game::Home_Level& level, int64_t frame) {
+    std::map<std::string, int> held;
+    const eng::Node2D* p1 = level.racer(1);
+    if (!p1 || !level.racingPath) return held;
+    const eng::Vec2 at = p1->global_position();
+    eng::Vec2 target;
+    if (game::stats()->sit[0] == game::kOnFoot) {
+      target = nearest_chair(level, at);
+      if ((target - at).length() < 14 && frame % 8 == 0) held["use_1"] = 20;
+    } else {
+      const eng::Path2D& path = *level.racingPath;
+      const double length = path.curve.get_baked_length();
+      const double ahead = std::fmod(path.closest_offset_global(at) + 40.0, length);
+      target = path.position_at_offset_global(ahead);
+    }
+    const eng::Vec2 d = (target - at).normalized();
+    auto axis = [&](double v, const char* neg, const char* pos) {
+      const int s = int(std::lround(std::abs(v) * 20));
+      if (s >= 2) held[v < 0 ? neg : pos] = s;
+    };
+    axis(d.x, "left_1", "right_1");
+    axis(d.y, "up_1", "down_1");
+    return held;
+  }
+
+ private:
+  static eng::Vec2 nearest_chair(const game::Home_Level& level, eng::Vec2 at) {
+    eng::Vec2 best{1e9, 1e9};
+    for (const char* name : {"Desk_chair", "Desk_chair1", "Desk_chair2", "Desk_chair3",
+                             "Desk_chair4", "Desk_chair5"}) {
+      auto* c = dynamic_cast<eng::Node2D*>(level.find_child(name));
+      if (c && c->visible && (c->global_position() - at).length() < (best - at).length())
+        best = c->global_position();
+    }
+    return best;
+  }
+};
+
+std::string strength_text(int twentieths) {
+  return fmt::format("{:.2f}", twentieths / 20.0);
+}
+
+// Plays the race with the driver and writes what it pressed, frame by frame.
+std::string record_script(const std::string& user_dir) {
+  Game game(user_dir);
+  game.watch_race();
+  Driver driver;
+  std::map<std::string, int> held;
+  std::ostringstream script;
+  script << "# One lap of time attack in Marvin's home, seed " << kSeed << ".\n";
+  int64_t shown_at = -1;
+  for (int64_t f = 0; f < kMaxFrames; ++f) {
+    std::ostringstream lines;
+    const auto want = driver.decide(*game.level(), f);
+    for (const auto& [action, s] : held)
+      if (!want.count(action)) lines << f << " release " << action << "\n";
+    for (const auto& [action, s] : want)
+      if (!held.count(action) || held.at(action) != s)
+        lines << f << " press " << action << " " << strength_text(s) << "\n";
+    held = want;
+    if (shown_at < 0 && game.results_visible()) shown_at = f;
+    if (shown_at >= 0 && f == shown_at + kFramesAfterResults) lines << f << " quit\n";
+    std::string error;
+    const auto part = game::InputScript::parse(lines.str(), "recording", error);
+    EXPECT_TRUE(part) << error;
+    if (part) part->apply(f, game.tree);
+    script << lines.str();
+    if (part && part->quits_after(f)) return script.str();
+    game.tree.frame(eng::SceneTree::kPhysicsDt);
+  }
+  ADD_FAILURE() << "the driver did not finish the lap in " << kMaxFrames << " frames";
+  return script.str();
+}
+
+// Replays a script in this process as the program does.
+Race_result replay(const std::string& script_text, const std::string& user_dir) {
+  std::string error;
+  const auto script = game::InputScript::parse(script_text, kScript, error);
+  EXPECT_TRUE(script) << error;
+  if (!script) return {};
+  Game game(user_dir);
+  game.watch_race();
+  for (int64_t f = 0; f < kMaxFrames; ++f) {
+    script->apply(f, game.tree);
+    game.tree.frame(eng::SceneTree::kPhysicsDt);
+    if (script->quits_after(f)) break;
+  }
+  game.result.results_shown = game.results_visible();
+  return game.result;
+}
+
+game::RecordPair saved_record(const std::filesystem::path& file, const char* table, size_t i) {
+  const auto bytes = eng::read_file(file);
+  if (!bytes) return {"<no file>", -1};
+  const auto v = eng::decode_value_file(*bytes.bytes);
+  if (!v || !v.value->is_dictionary()) return {"<bad file>", -1};
+  const eng::Value* t = v.value->as_dictionary().get(table);
+  if (!t || !t->is_array() || i >= t->as_array().size()) return {"<no table>", -1};
+  const eng::Array& pair = t->as_array()[i].as_array();
+  return {pair[0].as_string(), pair[1].as_real()};
+}
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(TimeAttack, OneLapRecordsReachTheSaveFile) {
+  if (std::getenv("SWIVEL_RECORD_SCRIPT")) {
+    e2e::TempDir rec("time_attack_record");
+    const std::string recorded = record_script(rec.path.string());
+    std::ofstream(kScript) << recorded;
+  }
+  const std::string script = read_text(kScript);
+  ASSERT_FALSE(script.empty()) << "no script at " << kScript;
+
+  e2e::TempDir here("time_attack_replay");
+  const Race_result race = replay(script, here.path.string());
+  ASSERT_TRUE(race.results_shown) << "the script no longer reaches the results screen";
+  ASSERT_TRUE(race.best && race.total);
+  EXPECT_EQ(*race.best, *race.total);  // one lap: the lap is the race
+  EXPECT_GT(*race.total, 500);         // a lap of Marvin's home takes more than 5 s of race clock
+
+  e2e::TempDir d("time_attack_program");
+  const e2e::Run run = e2e::run_swivel(program_args(kScript, d.path.string()));
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const auto file = d.path / "KWB_data_0.330.sav";
+  const game::RecordPair lap = saved_record(file, "Round_Records", 0);
+  const game::RecordPair total = saved_record(file, "Track1Records", 0);
+  EXPECT_EQ(lap.holder, kName);
+  EXPECT_EQ(total.holder, kName);
+  EXPECT_DOUBLE_EQ(lap.value, game::to_seconds(*race.best));
+  EXPECT_DOUBLE_EQ(total.value, game::to_seconds(*race.total));
+}
+
+}  // namespace
