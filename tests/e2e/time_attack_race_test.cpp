@@ -36,7 +36,8 @@ constexpr uint64_t kSeed = 7;
 constexpr const char* kName = "E2E";
 constexpr int64_t kMaxFrames = 20000;
 constexpr int kFramesAfterResults = 30;
-const std::string kScript = std::string(SWIVEL_TEST_DATA_DIR) + "/../tests/e2e/time_attack_1lap.script";
+const std::string kScript =
+    std::string(SWIVEL_TEST_DATA_DIR) + "/../tests/e2e/time_attack_1lap.script";
 
 game::Options race_options(const std::string& user_dir) {
   game::Options o;
