@@ -4,9 +4,9 @@
 
 #include "engine/core/random.h"
 #include "engine/core/timer.h"
-#include "game/enemies/push_away_area.h"
 #include "game/enemies/opponent_blend_space.h"
 #include "game/enemies/opponent_level_object.h"
+#include "game/enemies/push_away_area.h"
 #include "level_fixture.h"
 
 namespace {

@@ -4,6 +4,8 @@
 #include "engine/anim/animation_tree.h"
 #include "engine/core/timer.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "game/items/collectible.h"
+#include "game/level/props/floor_hazards.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -274,6 +276,40 @@ TEST_F(Reactions, InTheSecretSeasonAPushShowsLoveUntilASecondAfterContact) {
   EXPECT_TRUE(a->love_bubble->visible);
   step(40);
   EXPECT_FALSE(a->love_bubble->visible);
+}
+
+// The track's own carpet and pickups on the line of a riding opponent.
+TEST_F(Reactions, TheTracksCarpetAndPickupsActOnARidingOpponent) {
+  start([](Content& c) {
+    eng::Path2D* line = c.add_line("Line", {{100, 200}, {600, 200}}, true);
+    c.add_opponent(3, {40, 200}, line);
+    c.add_chair(kChair, {46, 200});
+    auto carpet = game::make_carpet(eng::Shape::rectangle({20, 30}));
+    carpet->position = {200, 200};
+    c.room.add_child(std::move(carpet));
+    auto sneakers = game::make_collectible(2);
+    sneakers->position = {300, 200};
+    c.room.add_child(std::move(sneakers));
+    auto shield = game::make_collectible(3);
+    shield->position = {420, 200};
+    c.room.add_child(std::move(shield));
+  });
+  allow_movement();
+  OpponentBlendSpace* o = opponent(3);
+  ASSERT_TRUE(step_until([&] { return o->isOnCarpet; }, 300));
+  EXPECT_EQ(o->ROLL_SPEED, 30);
+  ASSERT_TRUE(step_until([&] { return !o->isOnCarpet; }, 300));
+  EXPECT_EQ(o->ROLL_SPEED, 90);
+  ASSERT_TRUE(step_until([&] { return o->turbosneakers; }, 300));
+  EXPECT_EQ(o->ROLL_SPEED, 135);
+  EXPECT_TRUE(o->turboFX->visible);
+  EXPECT_FALSE(o->turboTimer->is_stopped());
+  ASSERT_TRUE(step_until([&] { return o->tires; }, 300));
+  EXPECT_EQ(o->ROLL_FRICTION, 150);
+  EXPECT_EQ(o->ROLL_SPEED, 135);  // the shield keeps the turbo's speed
+  ASSERT_TRUE(step_until([&] { return !o->turbo; }, 300));
+  EXPECT_EQ(o->ROLL_SPEED, 90);
+  EXPECT_EQ(o->MAX_SPEED, 60);
 }
 
 class FinishLine : public Reactions {

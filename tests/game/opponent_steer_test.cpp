@@ -2,6 +2,7 @@
 
 #include "engine/anim/animation_tree.h"
 #include "engine/core/timer.h"
+#include "game/enemies/push_away_area.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -242,6 +243,37 @@ TEST_F(Steering, LettingRollHoldsThePlaceAndEasesTheVelocity) {
   step();
   EXPECT_FALSE(o->letRoll);
   EXPECT_EQ(o->racePointsIndex, index + 1);
+}
+
+// Opponent 4 stands on foot on the line of opponent 3, who rides into it.
+TEST_F(Steering, APushWhileSeatedRestartsTheStuckCountAndOnceRetargetingLooksBack) {
+  start([](Content& c) {
+    eng::Path2D* line = c.add_line("Line", {{100, 200}, {600, 200}}, true);
+    c.add_opponent(3, {40, 200}, line);
+    c.add_opponent(4, {500, 330});
+    c.add_chair(0, {46, 200});
+  });
+  allow_movement();
+  OpponentBlendSpace* o = opponent(3);
+  ASSERT_TRUE(step_until([&] { return o->is_riding(); }, 5));
+  // The retarget wait of the scene is 2 s after mounting.
+  EXPECT_FALSE(o->retargeting);
+  ASSERT_TRUE(step_until([&] { return o->retargeting; }, 125));
+  ASSERT_FALSE(o->lookingUpWaypoints);
+  const int index = o->racePointsIndex;
+  // Pushed back onto points already passed.
+  opponent(4)->set_global_position(o->global_position() + Vec2{4, 0});
+  ASSERT_TRUE(step_until([&] { return o->PushAwayArea->is_colliding(); }, 3));
+  step();
+  EXPECT_TRUE(o->lookingUpWaypoints);
+  EXPECT_FALSE(o->RetargetStartTimer->is_stopped());
+  EXPECT_GT(o->StuckTimer->time_left(), 2.9);
+  o->set_global_position(o->racePoints[size_t(index - 10)] + Vec2{0, 2});
+  opponent(4)->set_global_position({500, 330});
+  const int before = o->racePointsIndex;
+  ASSERT_TRUE(step_until([&] { return !o->lookingUpWaypoints; }, 20));
+  // The highest point nearer than the old target: one back, not the nearest.
+  EXPECT_EQ(o->racePointsIndex, before - 1);
 }
 
 }  // namespace

@@ -393,8 +393,12 @@ void OpponentBlendSpace::mount(int chair_id, const Desk_chair& chair) {
   travel_with(kRollStates[size_t(chair_id)], velocity);
   if (RetargetTimer) RetargetTimer->start();
   state = RACE;
-  // A rider never looks for a chair again; the wide zone would only cost overlap tests.
-  if (chairDetectionZone) chairDetectionZone->set_monitoring_deferred(false);
+  // A rider never looks for a chair again: the wide zone would only follow it through the
+  // physics grid for the rest of the race.
+  if (chairDetectionZone) {
+    chairDetectionZone->queue_free();
+    chairDetectionZone = nullptr;
+  }
 }
 
 void OpponentBlendSpace::updateChairPosition(int chairId, eng::Vec2 chairPosition) {
