@@ -327,6 +327,21 @@ class FinishLine : public Reactions {
   }
 };
 
+TEST_F(FinishLine, TheRollAnimationsAskForTheSlipstreamLookOfTheirFacing) {
+  OpponentBlendSpace* o = riding();
+  EXPECT_EQ(o->slipstreamCurrentAnim, -1);
+  stats->bus.slipstream.emit(true, 3);
+  step(12);  // a roll loop lasts 1/3 s
+  EXPECT_EQ(o->slipstreamCurrentAnim, 2);
+  EXPECT_EQ(o->slipstreamAnim->animation(), "before_right");
+  EXPECT_TRUE(o->slipstreamAnim->is_playing());
+  // The turbo flame of a pickup plays once and hides itself.
+  take_turbo_sneakers(*o);
+  step(60);
+  EXPECT_FALSE(o->turboFX->visible);
+  EXPECT_TRUE(o->turbo);
+}
+
 TEST_F(FinishLine, AFinishedOpponentRollsOnForHalfASecondThenStopsForGood) {
   OpponentBlendSpace* o = riding();
   stats->bus.finish.emit(4);  // someone else's finish

@@ -105,13 +105,14 @@ const eng::AnimationLibrary& opponent_animation_library() {
 }
 
 std::shared_ptr<const eng::SpriteFrames> looping(std::initializer_list<const char*> names,
-                                                 int count, double fps) {
+                                                 int count, double fps, bool loop = true) {
   auto frames = std::make_shared<eng::SpriteFrames>();
   for (const char* n : names) {
     eng::FrameAnimation a;
     for (int i = 0; i < count; ++i)
       a.frames.push_back(i);
     a.fps = fps;
+    a.loop = loop;
     frames->add(n, std::move(a));
   }
   return frames;
@@ -159,6 +160,8 @@ void add_areas(OpponentBlendSpace& o) {
 void add_looks(OpponentBlendSpace& o) {
   static const auto bubble_frames = looping({"default"}, 1, 1.0);
   static const auto effect_frames = looping({"default"}, 4, 8.0);
+  // The turbo flame plays once per pickup and then puts itself away.
+  static const auto turbo_frames = looping({"default"}, 4, 8.0, false);
   static const auto charge_frames =
       looping({"before_down", "before_left", "before_right", "before_up"}, 4, 8.0);
   static const auto boost_frames = looping({"down", "left", "right", "up"}, 4, 12.0);
@@ -168,7 +171,8 @@ void add_looks(OpponentBlendSpace& o) {
     s->position = kBubbleOffset;
   }
   for (const SpriteSpec& e : kEffects) {
-    auto* s = add_animated(o, e.node, e.picture, int(kFrameSize), 4, effect_frames);
+    auto* s = add_animated(o, e.node, e.picture, int(kFrameSize), 4,
+                           std::string_view(e.node) == "turbo" ? turbo_frames : effect_frames);
     s->set_animation("default");
     s->position = kSpriteOffset;
     s->show_behind_parent = e.behind;
