@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -31,7 +33,8 @@ inline Run run_swivel(const std::string& args) {
 struct TempDir {
   std::filesystem::path path;
   explicit TempDir(const std::string& tag)
-      : path(std::filesystem::temp_directory_path() / ("swivel_e2e_" + tag)) {
+      : path(std::filesystem::temp_directory_path() /
+             ("swivel_e2e_" + tag + "_" + std::to_string(getpid()))) {
     std::filesystem::remove_all(path);
     std::filesystem::create_directories(path);
   }

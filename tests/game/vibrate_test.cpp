@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/scene_tree.h"
@@ -31,7 +34,10 @@ struct RecordingRumble : eng::Rumble {
 };
 
 struct VibrateFixture : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() / "swivel_vibrate_test";
+  // One folder per test process: ctest runs the tests of this fixture side by side.
+  fs::path dir =
+      fs::temp_directory_path() / ("swivel_vibrate_" + std::to_string(getpid()) + "_" +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   eng::SceneTree tree;
   game::Stats_Signals* stats = nullptr;
   RecordingRumble fake;

@@ -17,6 +17,7 @@
 #include "engine/storage/file_io.h"
 #include "engine/text/translation_table.h"
 #include "game/dev/art_gallery.h"
+#include "game/enemies/opponent_level_object.h"
 #include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
@@ -28,6 +29,7 @@ void register_game_scenes() {
   if (done) return;
   done = true;
   register_art_gallery_scene();
+  register_opponent_class();  // the maps' Opponent objects drive themselves
   register_level_scenes();
 }
 
