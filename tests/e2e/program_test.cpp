@@ -11,10 +11,12 @@
 
 namespace {
 
+// The global node writes the defaults on a first run, before any screen looks at the file. A
+// level started directly writes nothing more (the title records its first start).
 TEST(Program, HeadlessRunLeavesTheDefaultSaveFile) {
   e2e::TempDir dir("defaults");
-  const auto r =
-      e2e::run_swivel("--headless --frames 60 --user-data-dir '" + dir.path.string() + "'");
+  const auto r = e2e::run_swivel("--headless --frames 60 --scene Home_Level0 --user-data-dir '" +
+                                 dir.path.string() + "'");
   ASSERT_EQ(r.exit_code, 0) << r.output;
   std::ifstream f(dir.path / "KWB_data_0.330.sav", std::ios::binary);
   ASSERT_TRUE(f) << "no save file written; the program said:\n" << r.output;
