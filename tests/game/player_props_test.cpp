@@ -137,14 +137,15 @@ TEST_F(Props, AFastRiderTellsWhoRidesInItsSlipstreamButNeverItself) {
   ASSERT_TRUE(mount(1, 0));
   place(1, {100, 80});
   // Pull the area over the rider's own body as well.
-  p->get<eng::Node2D>("Slipstream")->position = {0, -20};
+  // (The stream trails behind the way the rider steers: to the left of one riding right.)
+  p->get<eng::Node2D>("Slipstream")->position = {20, 0};
   p->velocity = {60, 0};
   press("right_1");
   step(2);
   ASSERT_FALSE(p->slipstreamShape->is_disabled());
   release("right_1");
   stats->allow_movement[0] = false;
-  place(2, p->global_position() + Vec2{0, 20});
+  place(2, p->global_position() + Vec2{-20, 0});
   step(3);
   place(2, {40, 150});
   step(3);

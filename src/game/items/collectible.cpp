@@ -206,20 +206,18 @@ void Collectible::energy_drink(int player) {
   play_one_shot(this, "EnergyDrinkSound");
 }
 
-void Collectible::turbo_sneakers(RacerBody& r) {
+void give_turbo_sneakers(RacerBody& r, double turboTime) {
   r.MAX_SPEED = kTurboWalk;
   r.ROLL_SPEED = kTurboRoll;
   show_and_play(r.turboFX);
   if (r.turboTimer) r.turboTimer->start(turboTime);
   r.turbo = true;
   r.turbosneakers = true;
-  go_dormant();
-  if (!is_player(r.id)) return;
-  vibrate(r.id, kTurboPattern);
-  play_one_shot(this, "TurboSound");
 }
 
-void Collectible::wheel_shield(RacerBody& r) {
+// The default handling back, at turbo speeds if a boost runs: this is what undoes a carpet or a
+// puddle for as long as the shield lasts.
+void give_wheel_shield(RacerBody& r, double turboTime) {
   r.MAX_SPEED = r.turbo ? kTurboWalk : kNormalWalk;
   r.ROLL_SPEED = r.turbo ? kTurboRoll : kNormalRoll;
   r.ACCELERATION = kShieldAcceleration;
@@ -227,6 +225,18 @@ void Collectible::wheel_shield(RacerBody& r) {
   show_and_play(r.tiresFX);
   if (r.tiresTimer) r.tiresTimer->start(turboTime);
   r.tires = true;
+}
+
+void Collectible::turbo_sneakers(RacerBody& r) {
+  give_turbo_sneakers(r, turboTime);
+  go_dormant();
+  if (!is_player(r.id)) return;
+  vibrate(r.id, kTurboPattern);
+  play_one_shot(this, "TurboSound");
+}
+
+void Collectible::wheel_shield(RacerBody& r) {
+  give_wheel_shield(r, turboTime);
   go_dormant();
   if (!is_player(r.id)) return;
   if (vibrations_on()) {

@@ -89,6 +89,11 @@ class CollectibleOnce : public PickupBase {
   void _on_Pickup_body_entered(eng::Node* body) override;
 };
 
+// What turbo sneakers and a wheel shield write on any racer, players and opponents alike; the
+// racer's own timers end them.
+void give_turbo_sneakers(RacerBody& racer, double turboTime);
+void give_wheel_shield(RacerBody& racer, double turboTime);
+
 // Adds `amount` to player p's energy the way drinks and food do: untouched at the maximum;
 // otherwise the sum through the setter, energy_not_zero, then the maximum if it went over.
 // True when energy was added.

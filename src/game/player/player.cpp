@@ -1,6 +1,7 @@
 #include "game/player/player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "art/racer.h"
 #include "engine/anim/animated_sprite2d.h"
@@ -129,8 +130,9 @@ void Player::find_children() {
   smileBubble = get<eng::AnimatedSprite2D>("smile_bubble");
   fearBubble = get<eng::AnimatedSprite2D>("fear_bubble");
   water = get<eng::AnimatedSprite2D>("water_swimming");
-  slipstreamAnim = get<eng::AnimatedSprite2D>("Slipstream/slipstreamAnim");
-  slipstreamAnim_speed = get<eng::AnimatedSprite2D>("Slipstream/slipstreamAnim_speed");
+  slipstreamAnim = get<eng::AnimatedSprite2D>("slipstreamAnim");
+  slipstreamAnim_speed = get<eng::AnimatedSprite2D>("slipstreamAnim_speed");
+  slipstreamNode = get<eng::Node2D>("Slipstream");
   beforeSlipstream = get<StreamPlayer>("beforeSlipstream");
   PlayerIndicator1 = get<eng::AnimatedSprite2D>("PlayerIndicator1");
   PlayerIndicator2 = get<eng::AnimatedSprite2D>("PlayerIndicator2");
@@ -405,6 +407,8 @@ void Player::roll(int chair, eng::Vec2 input, double delta) {
   const bool fast = std::abs(velocity.x) >= kFastAxis || std::abs(velocity.y) >= kFastAxis;
   ACCELERATION = fast ? kFastGrip * base : base;
   set_slipstream_shape(fast);
+  // The stream trails behind the way the rider steers.
+  if (slipstreamNode) slipstreamNode->rotation = std::atan2(input.x, -input.y);
 }
 
 void Player::walk(eng::Vec2 input, double delta) {

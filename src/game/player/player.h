@@ -110,6 +110,7 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   eng::Timer* OilTimer = nullptr;
   SoftCollision* PushAwayArea = nullptr;
   eng::Area2D* slipstreamarea = nullptr;
+  eng::Node2D* slipstreamNode = nullptr;  // holds the area; turned to trail behind the rider
 
   eng::CollisionShape2D* slipstreamShape = nullptr;
   eng::AnimationPlayer* animationPlayer = nullptr;

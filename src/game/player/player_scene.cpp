@@ -182,7 +182,7 @@ void add_areas(Player& p) {
   auto* shape = stream->add<eng::CollisionShape2D>("CollisionPolygon2D",
                                                    eng::Shape::polygon(kSlipstreamPolygon));
   shape->set_disabled(true);
-  add_slipstream_looks(*marker);
+  add_slipstream_looks(p);
 }
 
 void add_looks(Player& p) {
