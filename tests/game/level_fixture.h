@@ -53,9 +53,11 @@ class LevelTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  // Opens the level (or its split form) as the current scene, with the run state set before.
-  void start(bool split = false) {
-    ASSERT_TRUE(tree.start_scene(split ? "Level/Home_Level0_split" : "Level/Home_Level0"));
+  // Opens the level of a track (or its split form) as the current scene, with the run state
+  // set before.
+  void start(bool split = false, int track = 0) {
+    const std::string scene = "Level/Home_Level" + std::to_string(track) + (split ? "_split" : "");
+    ASSERT_TRUE(tree.start_scene(scene));
     level = dynamic_cast<game::Home_Level*>(tree.current_scene());
     if (!level && tree.current_scene())
       level = dynamic_cast<game::Home_Level*>(tree.current_scene()->find_child("Home_Level"));

@@ -2,6 +2,7 @@
 // layout rules every level must keep.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -121,6 +122,19 @@ TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
 // The layout rules of LEVELS.md, checked on every home that has a map.
 class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {};
 
+// A good lap on a regular chair, per track: the homes differ from a short tight flat to a long
+// house with a yard.
+struct LapSeconds {
+  double least, most;
+};
+constexpr std::array<LapSeconds, 5> kLapSeconds{{
+    {28.0, 40.0},  // Marvin's
+    {24.0, 31.0},  // Eddy's: short and tight
+    {40.0, 50.0},  // Lizzy's
+    {35.0, 45.0},  // Betty's
+    {50.0, 62.0},  // Rozezer's: the longest
+}};
+
 TEST_P(EveryLevel, KeepsTheLayoutRules) {
   const std::string name = "Home_Level" + std::to_string(GetParam());
   if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj"))
@@ -136,8 +150,8 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
   EXPECT_EQ(path->rotation, 0.0);
   EXPECT_LE(length, 20000.0);
   const double lap_seconds = length / kRegularChairSpeed;
-  EXPECT_GE(lap_seconds, 28.0);
-  EXPECT_LE(lap_seconds, 40.0);
+  EXPECT_GE(lap_seconds, kLapSeconds[size_t(GetParam())].least);
+  EXPECT_LE(lap_seconds, kLapSeconds[size_t(GetParam())].most);
   auto offset = [&](Vec2 p) { return path->closest_offset_global(p); };
 
   auto* line = lvl->find_child("Start_Finish_Line");
@@ -219,6 +233,55 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
         ASSERT_GT((pts[j] - pts[i]).length(), 96.0) << i << " " << j;
       }
     }
+}
+
+// Three laps round each home, on the racing path: every lap starts at the line, passes the mid
+// line once and the zones in their numbered order, and the reported progress only rises.
+TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
+  const int track = GetParam();
+  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/Home_Level" +
+                               std::to_string(track) + ".tmj"))
+    GTEST_SKIP() << "track " << track << " has no map yet";
+  stats->race_mode = 1;
+  stats->addAI = true;
+  start(false, track);
+  auto* path = level->racingPath;
+  ASSERT_NE(path, nullptr);
+  eng::Node2D* p1 = level->racer(1);
+  ASSERT_NE(p1, nullptr);
+  int mids = 0;
+  std::vector<int> laps_started;
+  std::vector<double> progress;
+  std::vector<std::pair<int, bool>> checkpoints;
+  stats->bus.round_started.connect(level, [&](int id) {
+    if (id == 1) laps_started.push_back(level->progress.p1Laps());
+  });
+  stats->bus.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
+  stats->bus.update_race_progress.connect(level, [&](int id, double p) {
+    if (id == 1) progress.push_back(p);
+  });
+  stats->bus.update_checkpoint.connect(level, [&](int id, int no, bool last) {
+    if (id == 1) checkpoints.emplace_back(no, last);
+  });
+
+  // Round and round until the fourth crossing; the line lies within the first tenth of the loop.
+  const double length = path->curve.get_baked_length();
+  constexpr double kStep = 3.0;
+  step();
+  for (int f = 0; f < int(3.1 * length / kStep) + 20 && laps_started.size() < 4; ++f) {
+    p1->set_global_position(path->position_at_offset_global(std::fmod(f * kStep, length)));
+    step();
+  }
+  EXPECT_EQ(laps_started, (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(mids, 3);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << "progress dropped";
+  EXPECT_NEAR(progress.back(), 4.0, 0.05);
+  ASSERT_EQ(checkpoints.size(), 24u);
+  for (size_t i = 0; i < checkpoints.size(); ++i) {
+    EXPECT_EQ(checkpoints[i].first, int(i % 8) + 1) << i;
+    EXPECT_EQ(checkpoints[i].second, i % 8 == 7) << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, EveryLevel, ::testing::Range(0, 5));
