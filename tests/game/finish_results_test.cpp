@@ -303,7 +303,8 @@ TEST_F(FinishTest, RaceAgainstOpponentsFillsRowsInOrderOfArrival) {
     finish->_on_RaceUI_AI_total_time_race(id, 6000, 100 * id, {});
   finish->_on_RaceUI_AI_total_time_race(4, 6000, 999, {});  // once per racer
   EXPECT_EQ(finish->placementCounter, 7);
-  EXPECT_EQ(finish->raceOne.names[5]->text, ": ");  // no name announced for id 7
+  // No name announced for id 7: the row names the character it rides as.
+  EXPECT_EQ(finish->raceOne.names[5]->text, "Jerry: ");
   EXPECT_EQ(finish->raceOne.times[5]->text, "01:07.00 s + 07.00 s");
 }
 

@@ -175,10 +175,10 @@ TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
   auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(level->name(), "Home_Level");
-  for (const char* gone : {"Opponent2", "Camera2D", "CameraLink", "EnergyUI"})
+  for (const char* gone : {"Opponent2", "Camera2D", "CameraLink", "EnergyUI", "RaceUI2Players_AI"})
     EXPECT_FALSE(present(gone)) << gone;
   for (const char* kept : {"Player1", "Player2", "Opponent", "Opponent3", "Opponent4", "Opponent5",
-                           "Pause", "Finish", "EnergyUI2Players", "RaceUI2Players_AI"})
+                           "Pause", "Finish", "EnergyUI2Players", "RaceUI2Players"})
     EXPECT_TRUE(present(kept)) << kept;
   step();
   EXPECT_EQ(split->find_child("Home_Level")->find_child("Pause"), nullptr)

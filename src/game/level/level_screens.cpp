@@ -52,8 +52,8 @@ void Noise_overlay::_draw(eng::Canvas& canvas) {
 void add_level_screens(eng::Node& level) {
   auto* race = layer(level, "RaceScreens", kRaceScreenLayer);
   race->add_child(make_RaceUI());
-  for (const char* s :
-       {"RaceUI_AI", "RaceUI_egghunt", "RaceUI_trick_or_treat", "RaceUI_Xmas_present_madness"})
+  race->add_child(make_RaceUI_AI());
+  for (const char* s : {"RaceUI_egghunt", "RaceUI_trick_or_treat", "RaceUI_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
   layer(level, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI");
   add_end_layer(level);
@@ -66,8 +66,9 @@ void add_level_screens(eng::Node& level) {
 void add_split_screens(eng::Node& split) {
   auto* race = layer(split, "RaceScreens", kRaceScreenLayer);
   race->add_child(make_RaceUI2Players());
-  for (const char* s : {"RaceUI2Players_AI", "RaceUI2Players_egghunt",
-                        "RaceUI2Players_trick_or_treat", "RaceUI2Players_Xmas_present_madness"})
+  race->add_child(make_RaceUI2Players_AI());
+  for (const char* s : {"RaceUI2Players_egghunt", "RaceUI2Players_trick_or_treat",
+                        "RaceUI2Players_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
   layer(split, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI2Players");
   add_end_layer(split);

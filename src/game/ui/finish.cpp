@@ -761,8 +761,11 @@ void Finish::fill_row(Results_table& table, int player_id, Hundredths time, Hund
   const Hundredths total = r == 1 ? time : time + timePlus;
   if (r >= 1 && r <= 6) {
     const Place_look& look = kPlaces[r - 1];
-    const std::string name = player_id <= 2 ? s->player_name(player_id)
-                                            : CharAI[std::size_t(player_id - 3)].value_or("");
+    // An opponent whose announcement never came is still named after the character it rides as.
+    const std::string name =
+        player_id <= 2 ? s->player_name(player_id)
+                       : CharAI[std::size_t(player_id - 3)].value_or(
+                             std::string(character_name(s->character[std::size_t(player_id - 1)])));
     if (RichLabel* n = table.names[std::size_t(r - 1)]) {
       n->set_default_color(look.color);
       n->text = name + ": ";
