@@ -14,12 +14,11 @@ struct Index {
   std::vector<std::string> names;
 
   Index() {
-    detail::add_racers(catalog);
-    detail::add_tiles(catalog);
-    detail::add_props(catalog);
-    detail::add_items(catalog);
-    detail::add_effects(catalog);
-    detail::add_ui(catalog);
+    for (auto add :
+         {detail::add_racers, detail::add_tiles, detail::add_props, detail::add_pickups,
+          detail::add_creatures, detail::add_bubbles, detail::add_effects, detail::add_bars,
+          detail::add_controls, detail::add_icons, detail::add_previews, detail::add_backdrops})
+      add(catalog);
     for (size_t i = 0; i < catalog.entries.size(); ++i) {
       by_name.emplace(catalog.entries[i].first, i);
       names.push_back(catalog.entries[i].first);

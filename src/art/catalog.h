@@ -16,11 +16,18 @@ struct Catalog {
   void add(std::string name, Maker make) { entries.emplace_back(std::move(name), std::move(make)); }
 };
 
+// One per family, each in its own folder: racers/, tiles/, props/, ui/.
 void add_racers(Catalog& c);
 void add_tiles(Catalog& c);
 void add_props(Catalog& c);
-void add_items(Catalog& c);
+void add_pickups(Catalog& c);
+void add_creatures(Catalog& c);
+void add_bubbles(Catalog& c);
 void add_effects(Catalog& c);
-void add_ui(Catalog& c);
+void add_bars(Catalog& c);
+void add_controls(Catalog& c);
+void add_icons(Catalog& c);
+void add_previews(Catalog& c);
+void add_backdrops(Catalog& c);
 
 }  // namespace art::detail

@@ -167,4 +167,11 @@ void finish_onto(eng::Image& dst, eng::Image layer, int x, int y) {
   dst.blit(layer, x, y);
 }
 
+eng::Image strip(int w, int h, int frames, const std::function<eng::Image(int)>& frame) {
+  eng::Image s(w * frames, h);
+  for (int i = 0; i < frames; ++i)
+    s.blit(frame(i), i * w, 0);
+  return s;
+}
+
 }  // namespace art

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "art/palette.h"
@@ -39,6 +40,9 @@ void outline(eng::Image& img, int dark_steps = 3);
 void to_grey(eng::Image& img);
 // Replaces one palette colour with another everywhere in the image.
 void recolour(eng::Image& img, P from, P to);
+
+// The frames of an animation side by side, each w x h, frame i drawn by `frame(i)`.
+eng::Image strip(int w, int h, int frames, const std::function<eng::Image(int)>& frame);
 
 // Blits `layer` onto `dst` at (x, y) after outlining and lighting it: the usual way a figure or
 // prop is finished before it lands on a sheet.

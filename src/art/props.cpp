@@ -22,14 +22,6 @@ Image object(int w, int h, const Draw& draw, int shadow_h = 4) {
   return img;
 }
 
-// Frames of an animated prop side by side.
-Image strip(int w, int h, int frames, const std::function<Image(int)>& frame) {
-  Image s(w * frames, h);
-  for (int i = 0; i < frames; ++i)
-    s.blit(frame(i), i * w, 0);
-  return s;
-}
-
 Image desk_chair(int colour) {
   const ChairColour c = kChairColours[size_t(colour)];
   return object(

@@ -1,0 +1,156 @@
+#include <string>
+
+#include "art/catalog.h"
+#include "art/draw.h"
+#include "art/ui/ui_art.h"
+
+// Pickups of the races and of the season hunts (12 x 12).
+namespace art {
+
+namespace ui {
+
+eng::Image pickup(const Draw& draw) {
+  eng::Image layer(12, 12);
+  draw(layer);
+  shade_top_left(layer);
+  outline(layer);
+  return layer;
+}
+
+}  // namespace ui
+
+namespace {
+
+using eng::Image;
+using ui::Draw;
+using ui::pickup;
+
+// Parts meant to be tinted by the game are drawn in light greys so the tint keeps its hue.
+Image tint_part(const Draw& draw) {
+  Image layer(12, 12);
+  draw(layer);
+  return layer;
+}
+
+Image energy_drink() {
+  return pickup([](Image& l) {
+    rect(l, 3, 2, 6, 9, P::Blue);
+    hline(l, 3, 1, 6, P::LightGrey);
+    rect(l, 4, 4, 4, 5, P::Yellow);
+    px(l, 6, 5, P::Blue), px(l, 5, 6, P::Blue), px(l, 6, 7, P::Blue);  // the bolt
+  });
+}
+
+Image sneakers() {
+  return pickup([](Image& l) {
+    rect(l, 2, 4, 5, 4, P::Red);
+    rect(l, 2, 8, 9, 2, P::White);
+    rect(l, 6, 6, 4, 2, P::Red);
+    px(l, 4, 5, P::White), px(l, 5, 6, P::White);
+    px(l, 1, 6, P::Gold), px(l, 0, 8, P::Gold);  // speed streaks
+  });
+}
+
+Image shield() {
+  return pickup([](Image& l) {
+    ellipse(l, 1, 1, 10, 10, P::Black);
+    ellipse(l, 3, 3, 6, 6, P::Grey);
+    ellipse(l, 4, 4, 4, 4, P::Cyan);
+    px(l, 5, 1, P::Slate), px(l, 1, 5, P::Slate), px(l, 10, 6, P::Slate), px(l, 6, 10, P::Slate);
+  });
+}
+
+Image burger() {
+  return pickup([](Image& l) {
+    ellipse(l, 1, 2, 10, 5, P::Gold);
+    hline(l, 1, 6, 10, P::Green);
+    hline(l, 1, 7, 10, P::DarkBrown);
+    hline(l, 2, 8, 8, P::Red);
+    rect(l, 2, 9, 8, 2, P::Gold);
+    px(l, 4, 3, P::Cream), px(l, 7, 4, P::Cream);
+  });
+}
+
+Image present(bool ribbon_only) {
+  return pickup([&](Image& l) {
+    if (!ribbon_only) rect(l, 1, 4, 10, 7, P::LightGrey);
+    if (!ribbon_only) rect(l, 0, 3, 12, 2, P::White);
+    vline(l, 5, 3, 8, P::Red), vline(l, 6, 3, 8, P::Red);
+    hline(l, 1, 7, 10, P::Red);
+    px(l, 3, 1, P::Red), px(l, 4, 2, P::Red), px(l, 8, 1, P::Red), px(l, 7, 2, P::Red);
+  });
+}
+
+Image egg_part(int part) {
+  return tint_part([&](Image& l) {
+    if (part == 0) {  // top half of the shell
+      ellipse(l, 2, 0, 8, 12, P::White);
+      for (int x = 0; x < 12; ++x)
+        for (int y = 6; y < 12; ++y)
+          l.set(x, y, {});
+      px(l, 3, 2, P::White);
+    } else if (part == 1) {  // bottom half
+      ellipse(l, 2, 0, 8, 12, P::LightGrey);
+      for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 6; ++y)
+          l.set(x, y, {});
+    } else {  // zig-zag band and dots
+      for (int x = 2; x < 10; ++x)
+        px(l, x, 5 + (x % 2), P::White);
+      px(l, 5, 2, P::White), px(l, 4, 9, P::White), px(l, 7, 9, P::White);
+    }
+  });
+}
+
+Image sweet_part(bool lolly, bool pattern) {
+  return tint_part([&](Image& l) {
+    if (lolly) {
+      if (!pattern) {
+        vline(l, 6, 7, 5, P::White);
+        ellipse(l, 2, 0, 8, 8, P::LightGrey);
+      } else {
+        ellipse_outline(l, 4, 2, 4, 4, P::White);
+        px(l, 3, 1, P::White);
+      }
+    } else {
+      if (!pattern) {
+        ellipse(l, 3, 3, 6, 6, P::LightGrey);
+        px(l, 1, 4, P::LightGrey), px(l, 1, 7, P::LightGrey), px(l, 2, 5, P::LightGrey),
+            px(l, 2, 6, P::LightGrey);
+        px(l, 10, 4, P::LightGrey), px(l, 10, 7, P::LightGrey), px(l, 9, 5, P::LightGrey),
+            px(l, 9, 6, P::LightGrey);
+      } else {
+        line(l, 4, 4, 7, 7, P::White);
+        px(l, 5, 4, P::White), px(l, 6, 7, P::White);
+      }
+    }
+  });
+}
+
+}  // namespace
+
+namespace detail {
+
+void add_pickups(Catalog& c) {
+  c.add("Items/energy_drink.png", energy_drink);
+  c.add("Items/turbo_sneakers.png", sneakers);
+  c.add("Items/wheel_shield.png", shield);
+  c.add("Items/Energy_ZeRuzu.png", burger);
+  c.add("Level/Xmas/present.png", [] { return present(false); });
+  c.add("Level/Xmas/present_ribbon.png", [] { return present(true); });
+  // The hunt counters in the corner of the screen show the same egg and sweet parts.
+  static constexpr const char* kEgg[] = {"egg_top", "egg_bottom", "egg_pattern"};
+  for (int i = 0; i < 3; ++i) {
+    c.add(std::string("Level/Easter/") + kEgg[i] + ".png", [i] { return egg_part(i); });
+    c.add(std::string("UI/Easter_egg_UI_") + kEgg[i] + ".png", [i] { return egg_part(i); });
+  }
+  c.add("Items/Halloween/bonbon_base.png", [] { return sweet_part(false, false); });
+  c.add("Items/Halloween/bonbon_pattern.png", [] { return sweet_part(false, true); });
+  c.add("Items/Halloween/lolly_base.png", [] { return sweet_part(true, false); });
+  c.add("Items/Halloween/lolly_pattern.png", [] { return sweet_part(true, true); });
+  c.add("UI/Halloween_Sweets_UI_base.png", [] { return sweet_part(false, false); });
+  c.add("UI/Halloween_Sweets_UI_pattern.png", [] { return sweet_part(false, true); });
+}
+
+}  // namespace detail
+}  // namespace art
