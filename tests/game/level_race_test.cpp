@@ -9,6 +9,9 @@
 
 #include "engine/path/path2d.h"
 #include "engine/physics/collision_shape_2d.h"
+#include "engine/physics/static_body_2d.h"
+#include "engine/render/camera2d.h"
+#include "game/items/collectible.h"
 #include "game/level/desk_chair.h"
 #include "game/level/grid_racer.h"
 #include "game/level/race_lines.h"
@@ -282,6 +285,88 @@ TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
     EXPECT_EQ(checkpoints[i].first, int(i % 8) + 1) << i;
     EXPECT_EQ(checkpoints[i].second, i % 8 == 7) << i;
   }
+}
+
+// Pickups, eggs and presents stand on floor a racer can get to from the grid, on foot or on a
+// chair (both have the same small body): not inside furniture, a wall or a closed room.
+TEST_P(EveryLevel, EveryPickupAndHuntItemCanBeReachedFromTheGrid) {
+  const std::string name = "Home_Level" + std::to_string(GetParam());
+  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj"))
+    GTEST_SKIP() << name << " has no map yet";
+  std::string error;
+  auto lvl = game::load_level(name, error);
+  ASSERT_TRUE(lvl) << error;
+
+  // Floor in 4 px cells; a cell is blocked when a racer body centred there would touch a wall.
+  constexpr double kCell = 4.0, kBody = 4.0;
+  const eng::Rect2 bounds = static_cast<eng::Camera2D*>(lvl->find_child("Camera2D"))->limit;
+  const int cols = int(bounds.size.x / kCell), rows = int(bounds.size.y / kCell);
+  std::vector<char> blocked(size_t(cols * rows), 0);
+  eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
+    auto* cs = dynamic_cast<eng::CollisionShape2D*>(n);
+    auto* body = cs ? dynamic_cast<eng::StaticBody2D*>(cs->parent()) : nullptr;
+    if (!body || !(body->collision_layer & game::layers::kWalls)) return;
+    const eng::Shape& sh = cs->shape();
+    const Vec2 half =
+        sh.type == eng::ShapeType::Rectangle ? sh.half_extents : Vec2{sh.radius, sh.radius};
+    const Vec2 c = cs->global_position();
+    for (int y = std::max(0, int((c.y - half.y - kBody) / kCell));
+         y < std::min(rows, int((c.y + half.y + kBody) / kCell) + 1); ++y)
+      for (int x = std::max(0, int((c.x - half.x - kBody) / kCell));
+           x < std::min(cols, int((c.x + half.x + kBody) / kCell) + 1); ++x)
+        blocked[size_t(y * cols + x)] = 1;
+  });
+  auto cell = [&](Vec2 p) {
+    const int x = std::clamp(int(p.x / kCell), 0, cols - 1);
+    const int y = std::clamp(int(p.y / kCell), 0, rows - 1);
+    return y * cols + x;
+  };
+  std::vector<char> reached(blocked.size(), 0);
+  auto* p1 = dynamic_cast<eng::Node2D*>(lvl->find_child("Player1"));
+  ASSERT_NE(p1, nullptr);
+  std::vector<int> open{cell(p1->global_position())};
+  ASSERT_FALSE(blocked[size_t(open[0])]) << "Player1 stands in a wall";
+  reached[size_t(open[0])] = 1;
+  while (!open.empty()) {
+    const int at = open.back();
+    open.pop_back();
+    const int x = at % cols, y = at / cols;
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const int nx = x + dx, ny = y + dy;
+      if (nx < 0 || ny < 0 || nx >= cols || ny >= rows) continue;
+      const int k = ny * cols + nx;
+      if (blocked[size_t(k)] || reached[size_t(k)]) continue;
+      reached[size_t(k)] = 1;
+      open.push_back(k);
+    }
+  }
+
+  std::vector<std::pair<std::string, Vec2>> items;
+  eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
+    if (dynamic_cast<game::Collectible*>(n) || dynamic_cast<game::Collectible2*>(n))
+      items.emplace_back(n->name(), static_cast<eng::Node2D*>(n)->global_position());
+  });
+  for (const char* hunt : {"Easter", "PresentMadness", "halloween"}) {
+    eng::Node* group = lvl->find_child(hunt);
+    ASSERT_NE(group, nullptr) << hunt;
+    eng::for_each_in_tree(group, [&](eng::Node* n) {
+      const std::string& nm = n->name();
+      const bool item = nm.rfind("egg", 0) == 0 || nm.rfind("present", 0) == 0 ||
+                        nm.rfind("sweet", 0) == 0 || nm.rfind("Halloween_Sweets", 0) == 0;
+      if (!item) return;
+      auto* sprite = n->find_child("Sprite", false);
+      auto* at = static_cast<eng::Node2D*>(sprite ? sprite : n);
+      items.emplace_back(nm, at->global_position());
+    });
+  }
+  int eggs = 0, presents = 0;
+  for (const auto& [nm, p] : items) {
+    eggs += nm.rfind("egg", 0) == 0;
+    presents += nm.rfind("present", 0) == 0;
+    EXPECT_TRUE(reached[size_t(cell(p))]) << nm << " at " << p.x << "," << p.y;
+  }
+  EXPECT_GE(eggs, 5);
+  EXPECT_GE(presents, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Homes, EveryLevel, ::testing::Range(0, 5));
