@@ -64,8 +64,8 @@ class Opponents_race_screen : public Racing_screen {
   Hundredths time_best_round2 = kNoBestLap;
   // The winning time: runs from GO until the first racer finishes.
   Hundredths time_total = 0;
-  // The racer codes, leader first (the placement list the scripts call `position`; the name
-  // goes to the signal here).
+  // The placement list: racer codes, leader first, as of the latest sort. (`position` is the
+  // signal's name.)
   std::vector<std::string> position_list;
   int endposition = 1;
   bool clocks_started = false;
