@@ -1,0 +1,244 @@
+#include <array>
+#include <string>
+
+#include "art/draw.h"
+#include "art/props/prop_art.h"
+
+// The garden and the street: trees, hedges, the pool, the barbecue, the burger stand and
+// the traffic.
+namespace art::props {
+namespace {
+
+using eng::Image;
+
+Image pool() {
+  return object(48, 48, [](Image& l) {
+    ellipse(l, 1, 1, 46, 44, P::Gold);
+    ellipse(l, 5, 5, 38, 36, P::Blue);
+    ellipse(l, 8, 7, 30, 28, P::Cyan);
+    hline(l, 12, 14, 8, P::White);
+    hline(l, 24, 26, 6, P::White);
+    for (int a = 0; a < 4; ++a)
+      ellipse_outline(l, 1 + a * 11, 1, 6, 4, P::Orange);
+  });
+}
+
+Image smoker(int frame) {
+  // A barrel barbecue on legs; the lid lifts on the second frame.
+  return object(32, 24, [&](Image& l) {
+    vline(l, 6, 14, 8, P::Night), vline(l, 25, 14, 8, P::Night);
+    ellipse(l, 3, 8, 26, 10, P::DarkSlate);
+    rect(l, 22, 1, 3, 8, P::Slate);  // chimney
+    if (frame) {
+      ellipse(l, 3, 3, 26, 6, P::Slate);
+      hline(l, 6, 11, 20, P::Red);
+      for (int x = 8; x < 24; x += 4)
+        rect(l, x, 10, 3, 2, P::Brown);
+    } else {
+      ellipse(l, 3, 6, 26, 7, P::Slate);
+      hline(l, 12, 8, 8, P::LightGrey);
+    }
+  });
+}
+
+Image food_stand() {
+  return object(48, 32, [](Image& l) {
+    rect(l, 2, 12, 44, 18, P::White);
+    for (int x = 2; x < 46; x += 6)
+      rect(l, x, 12, 3, 18, P::Red);
+    rect(l, 1, 4, 46, 8, P::Gold);  // awning
+    for (int x = 1; x < 47; x += 4)
+      rect(l, x, 4, 2, 8, P::Orange);
+    rect(l, 0, 20, 48, 3, P::Brown);   // counter
+    ellipse(l, 18, 0, 12, 6, P::Red);  // sign: a burger
+    hline(l, 20, 2, 8, P::Gold);
+  });
+}
+
+Image employee(int frame) {
+  return object(
+      24, 24,
+      [&](Image& l) {
+        rect(l, 7, 12, 10, 8, P::Red);  // uniform
+        rect(l, 7, 3, 10, 9, P::Tan);
+        rect(l, 6, 2, 12, 3, P::Red);  // cap
+        if (frame) {
+          px(l, 9, 7, P::Black), px(l, 14, 7, P::Black);
+          hline(l, 11, 9, 2, P::DarkRed);
+        } else {
+          hline(l, 8, 7, 2, P::Black), hline(l, 14, 7, 2, P::Black);
+        }
+      },
+      0);
+}
+
+Image car(P body, int frame) {
+  return object(
+      48, 24,
+      [&](Image& l) {
+        rect(l, 2, 8, 44, 10, body);
+        rect(l, 10, 2, 24, 8, body);
+        rect(l, 12, 3, 9, 5, P::Cyan);
+        rect(l, 23, 3, 9, 5, P::Cyan);
+        hline(l, 3, 12, 42, darker(body));
+        rect(l, 44, 10, 2, 3, P::Yellow);  // headlight
+        rect(l, 2, 10, 2, 3, P::Red);
+        for (int x : {8, 34}) {
+          ellipse(l, x, 15, 7, 7, P::Black);
+          px(l, x + 3, 18 + (frame ? -1 : 0), P::Grey);
+        }
+      },
+      3);
+}
+
+Image skater(int frame) {
+  return object(
+      24, 24,
+      [&](Image& l) {
+        rect(l, 4, 19, 16, 2, P::Rust);  // board
+        px(l, 6, 21, P::Black), px(l, 17, 21, P::Black);
+        rect(l, 9, 13, 2, 6, P::Navy);
+        rect(l, 13, 13, 2, 6, P::Navy);
+        rect(l, 8, 7, 8, 7, P::Green);
+        rect(l, 8, 1, 8, 7, P::Tan);
+        rect(l, 7, 0, 10, 3, P::Red);  // helmet
+        const int a = frame ? -2 : 2;
+        line(l, 7, 8, 4, 10 + a, P::Green);
+        line(l, 16, 8, 19, 10 - a, P::Green);
+      },
+      2);
+}
+
+Image dry_grass(int kind) {
+  return object(
+      16, 16,
+      [&](Image& l) {
+        for (int i = 0; i < 5 + kind; ++i) {
+          const int x = 3 + (i * 5 + kind * 3) % 10;
+          line(l, x, 14, x + (i % 3) - 1, 6 + (i * 3 + kind) % 5, i % 2 ? P::Tan : P::Gold);
+        }
+      },
+      0);
+}
+
+void oak(Image& l, P leaf) {
+  ellipse(l, 3, 1, 26, 27, leaf);
+}
+
+void pine(Image& l, P leaf) {
+  for (int i = 0; i < 4; ++i)
+    ellipse(l, 5 + i * 2, 2 + i * 6, 22 - i * 4, 10, leaf);
+  for (int i = 0; i < 4; ++i)
+    ellipse(l, 4 + i, 26 - i * 7, 24 - i * 2, 8, leaf);
+}
+
+void birch(Image& l, P leaf) {
+  rect(l, 14, 20, 4, 18, P::White);
+  px(l, 15, 24, P::Black), px(l, 16, 30, P::Black);
+  ellipse(l, 6, 1, 20, 22, leaf);
+}
+
+void apple_tree(Image& l, P leaf) {
+  ellipse(l, 2, 2, 28, 26, leaf);
+  for (int i = 0; i < 6; ++i)
+    px(l, 6 + i * 4, 8 + (i % 3) * 5, P::Red);
+}
+
+void bushy(Image& l, P leaf) {
+  ellipse(l, 1, 8, 18, 18, leaf);
+  ellipse(l, 12, 4, 19, 20, leaf);
+}
+
+struct TreeKind {
+  P leaf;
+  void (*crown)(Image&, P);
+};
+// Tree1 to Tree5.
+constexpr TreeKind kTrees[] = {
+    {P::MidGreen, oak},        {P::DarkGreen, pine},  {P::Green, birch},
+    {P::MidGreen, apple_tree}, {P::DarkGreen, bushy},
+};
+
+// Snow on every top edge of the crown and a string of lights across it.
+void snow_and_lights(Image& l) {
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 32; ++x)
+      if (l.get(x, y).a && !l.get(x, y - 1).a && l.get(x, y) != rgba(P::DarkBrown)) {
+        px(l, x, y, P::White);
+        if ((x + y) % 3 == 0) px(l, x, y + 1, P::White);
+      }
+  for (int i = 0; i < 7; ++i) {
+    const int x = 6 + i * 3, y = 12 + (i % 2) * 2 + i;
+    if (l.get(x, y).a) px(l, x, y, std::array{P::Red, P::Gold, P::Cyan}[size_t(i % 3)]);
+  }
+}
+
+Image tree(int kind, bool xmas) {
+  const TreeKind& t = kTrees[size_t(kind)];
+  return object(
+      32, 40,
+      [&](Image& l) {
+        rect(l, 14, 26, 4, 12, P::DarkBrown);  // trunk
+        t.crown(l, t.leaf);
+        if (xmas) snow_and_lights(l);
+      },
+      5);
+}
+
+Image hedge(bool xmas) {
+  // Four pieces: left end, middle, right end, single bush.
+  return strip(16, 16, 4, [&](int piece) {
+    return object(
+        16, 16,
+        [&](Image& l) {
+          const int x0 = (piece == 0 || piece == 3) ? 1 : 0,
+                    x1 = (piece == 2 || piece == 3) ? 15 : 16;
+          rect(l, x0, 3, x1 - x0, 11, P::MidGreen);
+          for (int x = x0; x < x1; x += 3)
+            px(l, x + 1, 5, P::Green), px(l, x, 9, P::DarkGreen);
+          if (x0) ellipse(l, 1, 3, 6, 11, P::MidGreen);
+          if (x1 < 16) ellipse(l, 9, 3, 6, 11, P::MidGreen);
+          if (xmas) {
+            hline(l, x0 + 1, 3, x1 - x0 - 2, P::White);
+            hline(l, x0 + 2, 4, x1 - x0 - 4, P::White);
+            px(l, 5, 8, P::Red), px(l, 11, 10, P::Gold);
+          }
+        },
+        3);
+  });
+}
+
+}  // namespace
+
+void add_garden(detail::Catalog& c) {
+  const std::string d = "Level/Props/";
+  c.add(d + "Pool_yellow.png", pool);
+  c.add(d + "Smoker.png", [] { return strip(32, 24, 2, smoker); });
+  c.add(d + "ZeRUZU.png", food_stand);
+  c.add(d + "ZeRUZU_employee.png", [] { return strip(24, 24, 2, employee); });
+  struct CarKind {
+    const char* name;
+    P body;
+  };
+  static constexpr CarKind kCars[] = {
+      {"Car_red", P::Red}, {"Car_blue", P::Blue}, {"Car_yellow", P::Gold}};
+  for (const CarKind& k : kCars)
+    c.add(d + k.name + ".png",
+          [k] { return strip(48, 24, 2, [k](int f) { return car(k.body, f); }); });
+  c.add(d + "Skater.png", [] { return strip(24, 24, 2, skater); });
+  for (int k = 0; k < 4; ++k)
+    c.add(d + "dry_grass" + std::to_string(k + 1) + ".png", [k] { return dry_grass(k); });
+  c.add(d + "dry_grass_shadow.png", [] {
+    Image s(16, 6);
+    drop_shadow(s, 1, 1, 14, 4, 60);
+    return s;
+  });
+  for (int t = 1; t <= 5; ++t) {
+    c.add("Tree" + std::to_string(t) + ".png", [t] { return tree(t - 1, false); });
+    c.add("Tree" + std::to_string(t) + "_xmas.png", [t] { return tree(t - 1, true); });
+  }
+  c.add("Hedge_spritesheet.png", [] { return hedge(false); });
+  c.add("Hedge_spritesheet_xmas.png", [] { return hedge(true); });
+}
+
+}  // namespace art::props
