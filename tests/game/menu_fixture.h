@@ -15,6 +15,7 @@
 
 #include "art/art.h"
 #include "art/sound/sound_art.h"
+#include "engine/audio/mixer.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/default_actions.h"
@@ -97,9 +98,12 @@ class MenuTest : public ::testing::Test {
     EXPECT_TRUE(tree->start_scene(name));
     return dynamic_cast<T*>(tree->current_scene());
   }
+  // One frame of the game with its sound moved on, as the headless program does.
   void frame(int n = 1) {
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
       tree->frame(eng::SceneTree::kPhysicsDt);
+      eng::mixer().advance(eng::kMixRate / 60);
+    }
   }
   void send(const eng::InputEvent& e) { eng::ui::deliver_input(*tree, e); }
   void key(eng::Key k, bool down, uint8_t mods = eng::kModNone, bool repeat = false) {
