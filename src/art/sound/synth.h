@@ -1,7 +1,5 @@
 #pragma once
 
-#include "art/seeded_rng.h"
-
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,8 +10,6 @@ namespace art::snd {
 
 inline constexpr double kRate = 48000.0;
 inline constexpr double kPi = 3.14159265358979323846;
-
-// Seeded from a sound's name so each sound is the same every run.
 
 // White noise in [-1, 1] as a pure function of (seed, index): music can render any stretch
 // of a drum hit without keeping a generator's state.

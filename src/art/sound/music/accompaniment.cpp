@@ -78,72 +78,93 @@ void Composer::comp(int at, int chord, bool light) {
   }
 }
 
+namespace {
+
+// A drum part is rows of hits in one bar of sixteenths: `count` hits `every` steps from
+// `first`, louder on the beat than off it. Some rows drop out in the light bridge or make room
+// for the fill at the end of a section.
+enum class When { Always, NotLight, NotFill };
+struct DrumRow {
+  Inst inst;
+  int first, every, count;
+  float on_beat, off_beat, pan;
+  When when = When::Always;
+};
+struct DrumPart {
+  std::vector<DrumRow> rows;
+  Inst fill;  // the drum that rolls into the next section
+};
+
+// In the order of Drums. The rows play in order, which is also the order the piece's seeded
+// generator hands out the hits' noise seeds.
+const DrumPart kDrumParts[] = {
+    {{// Pop
+      {Inst::Kick, 0, 0, 1, 0.7f, 0.7f, 0.0f},
+      {Inst::Kick, 8, 0, 1, 0.65f, 0.65f, 0.0f},
+      {Inst::Kick, 10, 0, 1, 0.45f, 0.45f, 0.0f, When::NotLight},
+      {Inst::Snare, 4, 0, 1, 0.45f, 0.45f, 0.0f},
+      {Inst::Snare, 12, 0, 1, 0.45f, 0.45f, 0.0f, When::NotFill},
+      {Inst::HatClosed, 0, 2, 8, 0.25f, 0.18f, 0.3f},
+      {Inst::HatOpen, 14, 0, 1, 0.15f, 0.15f, 0.3f, When::NotLight}},
+     Inst::Snare},
+    {{// Race: four on the floor
+      {Inst::Kick, 0, 4, 4, 0.7f, 0.7f, 0.0f},
+      {Inst::Snare, 4, 0, 1, 0.45f, 0.45f, 0.0f},
+      {Inst::Snare, 12, 0, 1, 0.45f, 0.45f, 0.0f, When::NotFill},
+      {Inst::HatOpen, 2, 4, 4, 0.16f, 0.16f, 0.3f},
+      {Inst::HatClosed, 1, 2, 8, 0.08f, 0.08f, -0.3f, When::NotLight}},
+     Inst::Snare},
+    {{// Spooky
+      {Inst::Kick, 0, 0, 1, 0.65f, 0.65f, 0.0f},
+      {Inst::Kick, 11, 0, 1, 0.45f, 0.45f, 0.0f},
+      {Inst::Snare, 8, 0, 1, 0.35f, 0.35f, 0.0f},
+      {Inst::HatClosed, 0, 4, 4, 0.14f, 0.14f, 0.3f},
+      {Inst::Rim, 6, 0, 1, 0.2f, 0.2f, -0.4f},
+      {Inst::Rim, 14, 0, 1, 0.2f, 0.2f, 0.4f}},
+     Inst::Rim},
+    {{// Lounge: a swung ride pattern
+      {Inst::HatClosed, 0, 4, 2, 0.18f, 0.12f, 0.35f},
+      {Inst::HatClosed, 6, 0, 1, 0.18f, 0.12f, 0.35f},
+      {Inst::HatClosed, 8, 4, 2, 0.18f, 0.12f, 0.35f},
+      {Inst::HatClosed, 14, 0, 1, 0.18f, 0.12f, 0.35f},
+      {Inst::Kick, 0, 0, 1, 0.45f, 0.45f, 0.0f},
+      {Inst::Kick, 10, 0, 1, 0.3f, 0.3f, 0.0f},
+      {Inst::Rim, 4, 0, 1, 0.2f, 0.2f, -0.2f},
+      {Inst::Rim, 12, 0, 1, 0.2f, 0.2f, -0.2f}},
+     Inst::Rim},
+    {{// Light
+      {Inst::Kick, 0, 0, 1, 0.6f, 0.6f, 0.0f},
+      {Inst::Kick, 10, 0, 1, 0.4f, 0.4f, 0.0f},
+      {Inst::Rim, 4, 0, 1, 0.22f, 0.22f, 0.0f},
+      {Inst::Rim, 12, 0, 1, 0.22f, 0.22f, 0.0f},
+      {Inst::Shaker, 0, 2, 8, 0.18f, 0.12f, 0.3f}},
+     Inst::Snare},
+    {{// Jingle: sleigh bells on every eighth
+      {Inst::Kick, 0, 0, 1, 0.6f, 0.6f, 0.0f},
+      {Inst::Kick, 8, 0, 1, 0.55f, 0.55f, 0.0f},
+      {Inst::Snare, 4, 0, 1, 0.35f, 0.35f, 0.0f},
+      {Inst::Snare, 12, 0, 1, 0.35f, 0.35f, 0.0f, When::NotFill},
+      {Inst::Jingle, 0, 2, 8, 0.22f, 0.14f, 0.3f}},
+     Inst::Snare},
+};
+
+}  // namespace
+
 void Composer::drums(int at, bool fill, bool light) {
-  auto hit = [&](Inst i, double step, float vel, float pan = 0.0f) {
+  auto hit = [&](Inst i, double step, float vel, float pan) {
     add(i, at + step, 0.5, 60, vel, pan);
   };
-  switch (st_.drums) {
-    case Drums::Pop:
-      hit(Inst::Kick, 0, 0.7f);
-      hit(Inst::Kick, 8, 0.65f);
-      if (!light) hit(Inst::Kick, 10, 0.45f);
-      hit(Inst::Snare, 4, 0.45f);
-      if (!fill) hit(Inst::Snare, 12, 0.45f);
-      for (int s = 0; s < 16; s += 2)
-        hit(Inst::HatClosed, s, s % 4 ? 0.18f : 0.25f, 0.3f);
-      if (!light) hit(Inst::HatOpen, 14, 0.15f, 0.3f);
-      break;
-    case Drums::Race:
-      for (int s : {0, 4, 8, 12})
-        hit(Inst::Kick, s, 0.7f);
-      hit(Inst::Snare, 4, 0.45f);
-      if (!fill) hit(Inst::Snare, 12, 0.45f);
-      for (int s : {2, 6, 10, 14})
-        hit(Inst::HatOpen, s, 0.16f, 0.3f);
-      if (!light) {
-        for (int s = 1; s < 16; s += 2)
-          hit(Inst::HatClosed, s, 0.08f, -0.3f);
-      }
-      break;
-    case Drums::Spooky:
-      hit(Inst::Kick, 0, 0.65f);
-      hit(Inst::Kick, 11, 0.45f);
-      hit(Inst::Snare, 8, 0.35f);
-      for (int s : {0, 4, 8, 12})
-        hit(Inst::HatClosed, s, 0.14f, 0.3f);
-      hit(Inst::Rim, 6, 0.2f, -0.4f);
-      hit(Inst::Rim, 14, 0.2f, 0.4f);
-      break;
-    case Drums::Lounge:
-      for (int s : {0, 4, 6, 8, 12, 14})
-        hit(Inst::HatClosed, s, s % 4 ? 0.12f : 0.18f, 0.35f);
-      hit(Inst::Kick, 0, 0.45f);
-      hit(Inst::Kick, 10, 0.3f);
-      hit(Inst::Rim, 4, 0.2f, -0.2f);
-      hit(Inst::Rim, 12, 0.2f, -0.2f);
-      break;
-    case Drums::Light:
-      hit(Inst::Kick, 0, 0.6f);
-      hit(Inst::Kick, 10, 0.4f);
-      hit(Inst::Rim, 4, 0.22f);
-      hit(Inst::Rim, 12, 0.22f);
-      for (int s = 0; s < 16; s += 2)
-        hit(Inst::Shaker, s, s % 4 ? 0.12f : 0.18f, 0.3f);
-      break;
-    case Drums::Jingle:
-      hit(Inst::Kick, 0, 0.6f);
-      hit(Inst::Kick, 8, 0.55f);
-      hit(Inst::Snare, 4, 0.35f);
-      if (!fill) hit(Inst::Snare, 12, 0.35f);
-      for (int s = 0; s < 16; s += 2)
-        hit(Inst::Jingle, s, s % 4 ? 0.14f : 0.22f, 0.3f);
-      break;
+  const DrumPart& part = kDrumParts[size_t(st_.drums)];
+  for (const DrumRow& r : part.rows) {
+    if ((r.when == When::NotLight && light) || (r.when == When::NotFill && fill)) continue;
+    for (int k = 0; k < r.count; ++k) {
+      const int s = r.first + k * r.every;
+      hit(r.inst, s, s % 4 ? r.off_beat : r.on_beat, r.pan);
+    }
   }
   if (fill) {
-    const bool soft = st_.drums == Drums::Spooky || st_.drums == Drums::Lounge;
-    for (int s = 12; s < 16; ++s) {
-      hit(soft ? Inst::Rim : Inst::Snare, s, 0.2f + 0.07f * float(s - 12), 0.0f);
-    }
+    for (int s = 12; s < 16; ++s)
+      hit(part.fill, s, 0.2f + 0.07f * float(s - 12), 0.0f);
   }
 }
 
