@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
+#include <tuple>
 
 #include "engine/core/random.h"
 #include "engine/core/timer.h"
@@ -14,13 +17,14 @@ namespace {
 using game::OpponentBlendSpace;
 
 constexpr int kLaps = 3;
-// Three laps of the first home take well under two minutes at the slowest difficulty.
-constexpr int kFrameLimit = 60 * 240;
+// Three laps of the longest home take well under six minutes at the slowest difficulty.
+constexpr int kFrameLimit = 60 * 360;
 // The stuck reset: 3 s without a new waypoint or a push, and the step that carries it out.
 constexpr int kStuckLimit = 3 * 60 + 2;
 
-// Five opponents race three laps of Home_Level0 against a player who never moves.
-class OpponentRace : public level_test::LevelTest, public ::testing::WithParamInterface<int> {
+// Five opponents race three laps of a home (track, difficulty) against a player who never moves.
+class OpponentRace : public level_test::LevelTest,
+                     public ::testing::WithParamInterface<std::tuple<int, int>> {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
@@ -38,17 +42,21 @@ class OpponentRace : public level_test::LevelTest, public ::testing::WithParamIn
 };
 
 TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
+  const auto [track, difficulty] = GetParam();
+  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/Home_Level" +
+                               std::to_string(track) + ".tmj"))
+    GTEST_SKIP() << "track " << track << " has no map yet";
   stats->race_mode = 1;
   stats->addAI = true;
-  stats->set_setting("Difficulty", GetParam());
-  eng::rng().seed(uint64_t(1000 + GetParam()));
+  stats->set_setting("Difficulty", difficulty);
+  eng::rng().seed(uint64_t(1000 + difficulty));
   std::array<int, game::kRacerCount> crossings{};
   stats->bus.round_started.connect_forever([&](int id) {
     if (!game::valid_racer(id)) return;
     // The race screen's part: a racer whose laps are done is finished.
     if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.finish.emit(id);
   });
-  start();
+  start(false, track);
   std::array<OpponentBlendSpace*, 5> opponents{};
   for (int id = 3; id <= 7; ++id) {
     opponents[size_t(id - 3)] = dynamic_cast<OpponentBlendSpace*>(find(game::opponent_name(id)));
@@ -87,6 +95,7 @@ TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
   RecordProperty("frames", frames);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDifficulty, OpponentRace, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EveryHomeAndDifficulty, OpponentRace,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Values(0, 1, 2, 3)));
 
 }  // namespace
