@@ -174,6 +174,10 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
   code.SecretCode->toggled.connect(this, [this](bool p) { _on_SecretCode_toggled(p); });
   code.SecretTextfield->text_entered.connect(
       this, [this](const std::string& t) { _on_SecretTextfield_text_entered(t); });
+  // Down from the chair arrows leads straight to GO.
+  arrow_left_chair->set_focus_neighbour(eng::ui::Side::Bottom, GO);
+  arrow_right_chair->set_focus_neighbour(eng::ui::Side::Bottom, GO);
+  GO->set_focus_neighbour(eng::ui::Side::Top, arrow_right_chair);
   detector = add<CheatCodeDetector>(std::vector<std::string>{"frogsleep"});
   detector->cheat_detected.connect(
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });

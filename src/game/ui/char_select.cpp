@@ -320,6 +320,9 @@ void Char_select::build() {
       this, [this](const std::string& t) { _on_SecretTextfield_text_entered(t); });
   GO = add_button(L, "GO", {{272, 164}, {44, 14}}, {}, "UI/Font_char_selectTrack");
   GO->pressed.connect(this, [this] { _on_GO_pressed(); });
+  // From the confirmation the next step is GO, not the grid above it.
+  P1Select->set_focus_neighbour(eng::ui::Side::Right, GO);
+  GO->set_focus_neighbour(eng::ui::Side::Left, P1Select);
 
   FalseTimer = add<eng::Timer>("FalseTimer", 0.1, true);
   FalseTimer->timeout.connect(this, [this] { _on_FalseTimer_timeout(); });

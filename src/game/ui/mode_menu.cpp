@@ -175,10 +175,13 @@ void Title::build_mode_menu() {
   NameTimer1->timeout.connect(this, [this] { _on_NameTimer1_timeout(); });
   NameTimer2->timeout.connect(this, [this] { _on_NameTimer2_timeout(); });
 
+  // Down from the last name field leads to OK rather than to whichever button is nearer.
   OKButton = add_button(P, "OKButton", {{40, 122}, {72, 16}}, {}, kTitleFonts[1]);
   CancelButton = add_button(P, "CancelButton", {{128, 122}, {72, 16}}, {}, kTitleFonts[1]);
   OKButton->pressed.connect(this, [this] { _on_OKButton_pressed(); });
   CancelButton->pressed.connect(this, [this] { _on_CancelButton_pressed(); });
+  NameField2->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
 
   QuitDialog = layer->add<eng::ui::Panel>("QuitDialog");
   QuitDialog->set_rect({{80, 60}, {160, 64}});
@@ -256,6 +259,8 @@ void Title::_on_Play_pressed() {
   NameField2->hide();
   PlayerName2->hide();
   NameCheck2->hide();
+  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
   Stats_Signals& s = st();
   if (s.race_mode >= 100) {
     s.race_mode = one_player_form(s.race_mode);
@@ -272,6 +277,8 @@ void Title::_on_Play2_pressed() {
   lock_main_screen();
   NameField2->show();
   PlayerName2->show();
+  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, NameField2);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField2);
   Stats_Signals& s = st();
   if (s.race_mode < 100) {
     s.race_mode = two_player_form(s.race_mode);

@@ -87,7 +87,8 @@ void Title::build_options_menu() {
   for (const RowDef& d : rows) {
     const std::string n = d.name;
     const bool on_row = n != "Season" && n != "Language";
-    d.row->label = add_label(OptionsMenu, n + "_label", {{12, y}, {100, 14}}, {}, kTitleFonts[7]);
+    d.row->label =
+        add_label(OptionsMenu, n + "_label", {{12, y + 1}, {104, 14}}, {}, kTitleFonts[1]);
     d.row->left = add_icon_button(OptionsMenu, n + "_arrow_left", {{118, y + 1}, {12, 12}},
                                   "UI/arrow_left.png");
     d.row->value =

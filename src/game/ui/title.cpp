@@ -190,11 +190,11 @@ void Title::build_main_screen() {
   volume_arrow_right->pressed.connect(this, [this] { _on_volume_arrow_right_pressed(); });
 
   FullscreenButton = L->add<eng::ui::ToggleButton>("FullscreenButton");
-  FullscreenButton->set_rect({{300, 4}, {16, 16}});
+  FullscreenButton->set_rect({{300, 142}, {16, 16}});
   FullscreenButton->flat = true;
   FullscreenButton->set_icon("UI/icon_fullscreen.png");
   FullscreenButton->toggled.connect(this, [this](bool p) { _on_FullscreenButton_toggled(p); });
-  FullscreenLabel = add_label(L, "FullscreenLabel", {{200, 7}, {96, 12}}, {}, kTitleFonts[5]);
+  FullscreenLabel = add_label(L, "FullscreenLabel", {{196, 145}, {100, 12}}, {}, kTitleFonts[5]);
   FullscreenLabel->align = eng::ui::HAlign::Right;
 
   code = add_code_field(L, {72, 162}, kTitleFonts[5]);

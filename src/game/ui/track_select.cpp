@@ -359,6 +359,15 @@ void Track_select::_ready() {
           static_cast<eng::CanvasItem*>(arrow_left_rounds),
           static_cast<eng::CanvasItem*>(arrow_right_rounds)})
       c->hide();
+  // Keyboard and joypad: track, laps, then on to the chair select screen.
+  using eng::ui::Side;
+  arrow_left_track->set_focus_neighbour(Side::Bottom,
+                                        Rounds_no->visible ? arrow_left_rounds : Select_Chair);
+  arrow_right_track->set_focus_neighbour(Side::Bottom,
+                                         Rounds_no->visible ? arrow_right_rounds : Select_Chair);
+  arrow_left_rounds->set_focus_neighbour(Side::Bottom, Select_Chair);
+  arrow_right_rounds->set_focus_neighbour(Side::Bottom, Select_Chair);
+  Select_Chair->set_focus_neighbour(Side::Top, arrow_left_track);
   // 6. The music goes on where the previous select screen left it.
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
