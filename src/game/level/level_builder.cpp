@@ -22,6 +22,7 @@
 #include "game/level/grid_racer.h"
 #include "game/level/home_level.h"
 #include "game/level/level_screens.h"
+#include "game/level/props/racing_rules_classes.h"
 #include "game/level/race_lines.h"
 #include "game/player/player.h"
 #include "game/state/layers.h"
@@ -282,6 +283,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   t["Furniture"] = make_furniture_object;
   t["Decoration"] = make_decoration_object;
   t["Light"] = make_light_object;
+  add_racing_rules_classes(t);
   return t;
 }
 

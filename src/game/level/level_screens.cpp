@@ -3,6 +3,7 @@
 #include "engine/core/node2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
+#include "game/ui/energy_ui.h"
 #include "game/ui/screens.h"
 
 namespace game {
@@ -55,7 +56,7 @@ void add_level_screens(eng::Node& level) {
   race->add_child(make_RaceUI_AI());
   for (const char* s : {"RaceUI_egghunt", "RaceUI_trick_or_treat", "RaceUI_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
-  layer(level, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI");
+  layer(level, "CanvasLayer", kEnergyLayer)->add_child(make_energy_ui());
   add_end_layer(level);
   add_touch_layer(level);
   auto* noise = layer(level, "CanvasLayer_Noise", kNoiseLayer);
@@ -70,7 +71,7 @@ void add_split_screens(eng::Node& split) {
   for (const char* s : {"RaceUI2Players_egghunt", "RaceUI2Players_trick_or_treat",
                         "RaceUI2Players_Xmas_present_madness"})
     race->add<eng::Node2D>(s);
-  layer(split, "CanvasLayer", kEnergyLayer)->add<eng::Node2D>("EnergyUI2Players");
+  layer(split, "CanvasLayer", kEnergyLayer)->add_child(make_energy_ui_2players());
   add_end_layer(split);
   add_touch_layer(split);
 }
