@@ -161,10 +161,10 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
   PlayerButton = L->add<eng::ui::ToggleButton>("PlayerButton");
   PlayerButton->set_rect({{228, 7}, {80, 16}});
   PlayerButton->font = kOptionsFont;
-  Title = add_button(L, "Title", {{12, 161}, {50, 14}}, {}, kLabelFont);
-  Back = add_button(L, "Back", {{66, 161}, {50, 14}}, {}, kLabelFont);
+  Title = add_button(L, "Title", {{12, 161}, {62, 14}}, {}, kLabelFont);
+  Back = add_button(L, "Back", {{78, 161}, {42, 14}}, {}, kLabelFont);
   GO = add_button(L, "GO", {{262, 161}, {46, 14}}, {}, kOptionsFont);
-  code = add_code_field(L, {124, 162}, kLabelFont);
+  code = add_code_field(L, {126, 162}, kLabelFont);
   arrow_left_chair->pressed.connect(this, [this] { _on_arrow_left_chair_pressed(); });
   arrow_right_chair->pressed.connect(this, [this] { _on_arrow_right_chair_pressed(); });
   PlayerButton->toggled.connect(this, [this](bool p) { _on_PlayerButton_toggled(p); });

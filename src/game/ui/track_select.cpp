@@ -308,8 +308,8 @@ Track_select::Track_select() : eng::Node("Track_select") {
   previews[3]->finished.connect(this, [this] { _on_Betty_Background_finished(); });
   previews[4]->finished.connect(this, [this] { _on_Rozezer_Background_finished(); });
 
-  Title = add_button(L, "Title", {{8, 162}, {56, 14}}, {}, kSelectChairFont);
-  Back = add_button(L, "Back", {{70, 162}, {56, 14}}, {}, kSelectChairFont);
+  Title = add_button(L, "Title", {{8, 162}, {66, 14}}, {}, kSelectChairFont);
+  Back = add_button(L, "Back", {{80, 162}, {56, 14}}, {}, kSelectChairFont);
   Select_Chair = add_button(L, "Select_Chair", {{216, 162}, {96, 14}}, {}, kSelectChairFont);
   arrow_left_track->pressed.connect(this, [this] { _on_arrow_left_track_pressed(); });
   arrow_right_track->pressed.connect(this, [this] { _on_arrow_right_track_pressed(); });
