@@ -69,7 +69,16 @@ class Figure {
   void torso_patterns(int w, int h);
   void dress_and_robe(int w);
   void neckline(int w);
+  // Where the arms hang: sleeve colour, shoulder row and the left and right arm columns.
+  struct Arm {
+    P sleeve;
+    int y0, left, right;
+  };
+  Arm arm() const;
   void arms();
+  void arm_down(const Arm& a, int x, int drop);
+  void arm_up(const Arm& a, int x, int dir);
+  void arm_pair(const Arm& a, int dx, int dy, int w, int h, bool bare);
   void side_arm();
 
   // figure_head.cpp

@@ -239,75 +239,83 @@ void Figure::neckline(int w) {
 
 // --- Arms ---------------------------------------------------------------------------------
 
+Figure::Arm Figure::arm() const {
+  const P sleeve = (l_.extras & kShell) ? skin() : l_.top;
+  const int out = g_.belly ? 1 : 0;  // a round belly pushes the arms out
+  return {sleeve, g_.ty0, g_.tx0 - 1 - out, g_.tx1 + 1 + out};
+}
+
+void Figure::arm_down(const Arm& a, int x, int drop) {
+  rect(img_, x, a.y0 + drop, 1, 4, a.sleeve);
+  skin_px(x, a.y0 + 4 + drop);
+}
+
+// Shoulder, upper arm out, forearm up.
+void Figure::arm_up(const Arm& a, int x, int dir) {
+  px(img_, x, a.y0, a.sleeve);
+  px(img_, x + dir, a.y0 - 1, a.sleeve);
+  px(img_, x + dir, a.y0 - 2, a.sleeve);
+  px(img_, x + dir, a.y0 - 3, a.sleeve);
+  skin_px(x + dir, a.y0 - 4);
+}
+
+// The same block on both arms, mirrored: `dx` moves it inwards on each side.
+void Figure::arm_pair(const Arm& a, int dx, int dy, int w, int h, bool bare) {
+  if (bare) {
+    skin_rect(a.left + dx, a.y0 + dy, w, h);
+    skin_rect(a.right - dx, a.y0 + dy, w, h);
+  } else {
+    rect(img_, a.left + dx, a.y0 + dy, w, h, a.sleeve);
+    rect(img_, a.right - dx, a.y0 + dy, w, h, a.sleeve);
+  }
+}
+
 void Figure::arms() {
   if (v_ == View::Side) return side_arm();
-  const P sleeve = (l_.extras & kShell) ? skin() : l_.top;
-  const int y0 = g_.ty0;
-  const int la = g_.tx0 - 1 - (g_.belly ? 1 : 0), ra = g_.tx1 + 1 + (g_.belly ? 1 : 0);
-  auto arm_down = [&](int x, int drop) {
-    rect(img_, x, y0 + drop, 1, 4, sleeve);
-    skin_px(x, y0 + 4 + drop);
-  };
-  auto arm_up = [&](int x, int dir) {
-    // Shoulder, upper arm out, forearm up.
-    px(img_, x, y0, sleeve);
-    px(img_, x + dir, y0 - 1, sleeve);
-    px(img_, x + dir, y0 - 2, sleeve);
-    px(img_, x + dir, y0 - 3, sleeve);
-    skin_px(x + dir, y0 - 4);
-  };
-  auto pair = [&](int dx, int dy, int w, int h, bool bare) {
-    if (bare) {
-      skin_rect(la + dx, y0 + dy, w, h);
-      skin_rect(ra - dx, y0 + dy, w, h);
-    } else {
-      rect(img_, la + dx, y0 + dy, w, h, sleeve);
-      rect(img_, ra - dx, y0 + dy, w, h, sleeve);
-    }
-  };
+  const Arm a = arm();
+  const int y0 = a.y0, la = a.left, ra = a.right;
   switch (s_.arms) {
     case Arms::Down: {
       const int lswing = s_.step == 2 ? -1 : 0, rswing = s_.step == 0 ? -1 : 0;
-      arm_down(la, 1 + lswing);
-      arm_down(ra, 1 + rswing);
-      px(img_, la, y0 + lswing, sleeve);
-      px(img_, ra, y0 + rswing, sleeve);
+      arm_down(a, la, 1 + lswing);
+      arm_down(a, ra, 1 + rswing);
+      px(img_, la, y0 + lswing, a.sleeve);
+      px(img_, ra, y0 + rswing, a.sleeve);
       break;
     }
     case Arms::Reach:
       if (v_ == View::Front) {
-        pair(0, 0, 1, 3, false);
-        hline(img_, la + 1, y0 + 3, 2, darker(sleeve));
-        hline(img_, ra - 2, y0 + 3, 2, darker(sleeve));
-        pair(3, 3, 1, 1, true);
+        arm_pair(a, 0, 0, 1, 3, false);
+        hline(img_, la + 1, y0 + 3, 2, darker(a.sleeve));
+        hline(img_, ra - 2, y0 + 3, 2, darker(a.sleeve));
+        arm_pair(a, 3, 3, 1, 1, true);
       } else {
-        arm_up(la, 0);
-        arm_up(ra, 0);
+        arm_up(a, la, 0);
+        arm_up(a, ra, 0);
       }
       break;
     case Arms::Up:
-      arm_up(la, -1);
-      arm_up(ra, 1);
+      arm_up(a, la, -1);
+      arm_up(a, ra, 1);
       break;
     case Arms::Wave:
-      arm_down(la, 1);
-      arm_up(ra, 1);
+      arm_down(a, la, 1);
+      arm_up(a, ra, 1);
       skin_px(ra + 2, y0 - 4);
       break;
-    case Arms::Head:
-      pair(0, 0, 1, 2, false);
-      pair(-1, -1, 1, 1, false);
-      pair(-1, -3, 1, 2, true);
+    case Arms::Head:  // hands clasped to the head
+      arm_pair(a, 0, 0, 1, 2, false);
+      arm_pair(a, -1, -1, 1, 1, false);
+      arm_pair(a, -1, -3, 1, 2, true);
       break;
-    case Arms::Rest:
-      // Hands on the armrests.
-      pair(0, 0, 1, 3, false);
+    case Arms::Rest:  // hands on the armrests
+      arm_pair(a, 0, 0, 1, 3, false);
       skin_px(la - 1, y0 + 3);
       skin_px(ra + 1, y0 + 3);
-      pair(-1, 2, 1, 1, false);
+      arm_pair(a, -1, 2, 1, 1, false);
       break;
     case Arms::Lap:
-      pair(0, 0, 1, 4, false);
+      arm_pair(a, 0, 0, 1, 4, false);
       skin_px(la + 1, y0 + 4);
       skin_px(ra - 1, y0 + 4);
       break;

@@ -20,6 +20,31 @@ const std::array<float, kTable + 1>& sine_table() {
   return table;
 }
 
+// One sample of the tone's wave at `phase` (0..1) when it moves `dt` per frame; noise plays
+// the value it last picked, `held`.
+double wave_sample(const Tone& t, double phase, double dt, double held) {
+  switch (t.wave) {
+    case Wave::Square: {
+      double s = phase < t.duty ? 1.0 : -1.0;
+      s += poly_blep(phase, dt);
+      double p2 = phase - t.duty;
+      if (p2 < 0) p2 += 1.0;
+      s -= poly_blep(p2, dt);
+      return s;
+    }
+    case Wave::Triangle:
+      return 4.0 * std::fabs(phase - 0.5) - 1.0;
+    case Wave::Sine:
+      return sin_turns(phase);
+    case Wave::Saw:
+      return 2.0 * phase - 1.0 - poly_blep(phase, dt);
+    case Wave::Noise:
+      // Sample-and-hold noise: its "pitch" is how often it picks a new value.
+      return held;
+  }
+  return 0.0;
+}
+
 }  // namespace
 
 float sin_turns(double x) {
@@ -63,30 +88,7 @@ void add_tone(std::vector<float>& buf, const Tone& t) {
       f *= std::exp2(t.vib_semitones / 12.0 * sin_turns(t.vib_hz * time));
     }
     const double dt = std::min(0.5, f / kRate);
-    double s = 0.0;
-    switch (t.wave) {
-      case Wave::Square: {
-        s = phase < t.duty ? 1.0 : -1.0;
-        s += poly_blep(phase, dt);
-        double p2 = phase - t.duty;
-        if (p2 < 0) p2 += 1.0;
-        s -= poly_blep(p2, dt);
-        break;
-      }
-      case Wave::Triangle:
-        s = 4.0 * std::fabs(phase - 0.5) - 1.0;
-        break;
-      case Wave::Sine:
-        s = sin_turns(phase);
-        break;
-      case Wave::Saw:
-        s = 2.0 * phase - 1.0 - poly_blep(phase, dt);
-        break;
-      case Wave::Noise:
-        // Sample-and-hold noise: its "pitch" is how often it picks a new value.
-        s = held;
-        break;
-    }
+    const double s = wave_sample(t, phase, dt, held);
     phase += dt;
     if (phase >= 1.0) {
       phase -= 1.0;

@@ -129,7 +129,41 @@ double timbre_decay(Inst inst) {
   return kTraits[size_t(inst)].timbre_decay;
 }
 
+namespace {
+
+// The drums ignore the note's pitch: each has its own fixed sound.
+double drum(Inst inst, double t, int64_t i, uint32_t seed, double fade) {
+  switch (inst) {
+    case Inst::Kick: {
+      // Pitch falls from 150 to 48 Hz; the phase is the integral of that sweep.
+      const double tau = 0.035;
+      const double phase = 48.0 * t + (150.0 - 48.0) * tau * (1.0 - std::exp(-t / tau));
+      return sin_turns(phase) + (t < 0.003 ? 0.3 * hash_noise(seed, i) : 0.0);
+    }
+    case Inst::Snare:
+      return 0.75 * noise_soft(seed, i) + 0.45 * sin_turns(185.0 * t) * fade;
+    case Inst::HatClosed:
+    case Inst::HatOpen:
+      return noise_high(seed, i) * 1.2;
+    case Inst::Shaker:
+      return noise_high(seed, i) * 0.8;
+    case Inst::Jingle: {
+      const double ring =
+          sin_turns(5200.0 * t) + 0.7 * sin_turns(6770.0 * t) + 0.5 * sin_turns(8130.0 * t);
+      const double shake = 0.6 + 0.4 * sin_turns(36.0 * t);
+      return (0.6 * noise_high(seed, i) + 0.25 * ring) * shake;
+    }
+    case Inst::Rim:
+      return sin_turns(1750.0 * t) * 0.6 + 0.3 * noise_high(seed, i);
+    default:
+      return 0.0;
+  }
+}
+
+}  // namespace
+
 double voice(Inst inst, double f, double t, int64_t i, uint32_t seed, double fade) {
+  if (inst >= Inst::Kick) return drum(inst, t, i, seed, fade);
   const double ph = f * t;
   switch (inst) {
     case Inst::SoftSquare: {
@@ -167,29 +201,9 @@ double voice(Inst inst, double f, double t, int64_t i, uint32_t seed, double fad
       const double depth = 0.012 * std::min(1.0, t * 1.5);
       return sin_turns(ph + depth * f / 6.0 * sin_turns(6.0 * t)) + 0.1 * sin_turns(2 * ph);
     }
-    case Inst::Kick: {
-      // Pitch falls from 150 to 48 Hz; the phase is the integral of that sweep.
-      const double tau = 0.035;
-      const double phase = 48.0 * t + (150.0 - 48.0) * tau * (1.0 - std::exp(-t / tau));
-      return sin_turns(phase) + (t < 0.003 ? 0.3 * hash_noise(seed, i) : 0.0);
-    }
-    case Inst::Snare:
-      return 0.75 * noise_soft(seed, i) + 0.45 * sin_turns(185.0 * t) * fade;
-    case Inst::HatClosed:
-    case Inst::HatOpen:
-      return noise_high(seed, i) * 1.2;
-    case Inst::Shaker:
-      return noise_high(seed, i) * 0.8;
-    case Inst::Jingle: {
-      const double ring =
-          sin_turns(5200.0 * t) + 0.7 * sin_turns(6770.0 * t) + 0.5 * sin_turns(8130.0 * t);
-      const double shake = 0.6 + 0.4 * sin_turns(36.0 * t);
-      return (0.6 * noise_high(seed, i) + 0.25 * ring) * shake;
-    }
-    case Inst::Rim:
-      return sin_turns(1750.0 * t) * 0.6 + 0.3 * noise_high(seed, i);
+    default:
+      return 0.0;
   }
-  return 0.0;
 }
 
 }  // namespace art::snd

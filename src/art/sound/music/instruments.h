@@ -17,6 +17,7 @@ enum class Inst : uint8_t {
   Bass,  // triangle with a sine under it
   SquareBass,
   Theremin,  // wobbling sine
+  // The drums come last; voice() tells them from the pitched instruments by this order.
   Kick,
   Snare,
   HatClosed,
