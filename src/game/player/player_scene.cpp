@@ -50,11 +50,12 @@ struct EffectDef {
   const char* node;
   const char* picture;
   bool behind;
+  eng::Vec2 shift;  // from the racer's frame; the turbo flame licks out under the chair
 };
 constexpr std::array<EffectDef, 3> kEffects{{
-    {"water_swimming", "Effects/water_swimming.png", false},
-    {"turbo", "Effects/turbo.png", true},
-    {"tires_shield", "Effects/tires_shield.png", false},
+    {"water_swimming", "Effects/water_swimming.png", false, {}},
+    {"turbo", "Effects/turbo.png", true, {0, 7}},
+    {"tires_shield", "Effects/tires_shield.png", false, {}},
 }};
 
 struct TimerDef {
@@ -192,7 +193,7 @@ void add_looks(Player& p) {
   }
   for (const EffectDef& e : kEffects) {
     auto* s = add_animated(p, e.node, e.picture, int(kFrameSize), 4);
-    s->position = kSpriteOffset;
+    s->position = kSpriteOffset + e.shift;
     s->show_behind_parent = e.behind;
   }
 }
