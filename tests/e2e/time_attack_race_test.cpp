@@ -75,8 +75,9 @@ struct Game {
     eng::rng().seed(kSeed);
     app = std::make_unique<game::GameApp>(tree, race_options(user_dir), SWIVEL_TEST_DATA_DIR);
     std::string error;
+    // The scene is in the tree now; the race screen is hooked before the first frame runs, so
+    // frame numbers here are the program's own (a frame on the virtual clock always steps).
     EXPECT_TRUE(app->start(error)) << error;
-    tree.frame(0.0);  // nothing: the scene is in; hook the race screen before the first step
   }
   game::Home_Level* level() const {
     eng::Node* s = tree.current_scene();
