@@ -1,7 +1,9 @@
 #include "game/ui/track_select.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <fmt/core.h>
 
@@ -171,6 +173,39 @@ void draw_marker(eng::Image& img, int cx, int cy) {
   img.set(cx - 1, cy - 1, {255, 255, 255, 255});
 }
 
+// A tile object (furniture) drawn into the home's picture at its place and size.
+void draw_tile_object(const eng::tiled::Map& map, const eng::tiled::Object& o, eng::Image& world) {
+  const auto ref = map.resolve(o.gid);
+  if (!ref) return;
+  const eng::tiled::Tileset& ts = *ref->tileset;
+  const eng::tiled::Tile* tile = ts.tile(ref->local_id);
+  const eng::Image* src = nullptr;
+  int sx = 0, sy = 0, sw = ts.tilewidth, sh = ts.tileheight;
+  if (ts.image.empty()) {
+    const std::string name = tile ? tile->properties.get_string("picture") : std::string();
+    if (name.empty() || !tile) return;
+    src = eng::pictures().image(eng::pictures().get(name));
+    sw = tile->image_width;
+    sh = tile->image_height;
+    if (const int fw = int(tile->properties.get_int("frame_width")); fw > 0) sw = fw;
+  } else {
+    src = eng::pictures().image(eng::pictures().get(data_resource_name(ts.image)));
+    ts.tile_rect(ref->local_id, sx, sy);
+  }
+  if (!src || sw <= 0 || sh <= 0 || o.size.x <= 0 || o.size.y <= 0) return;
+  // Tile objects stand on their bottom-left corner.
+  const int x0 = int(o.position.x), y0 = int(o.position.y - o.size.y);
+  const int w = int(o.size.x), h = int(o.size.y);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int u = x * sw / w, v = y * sh / h;
+      if (ref->flip_h) u = sw - 1 - u;
+      if (ref->flip_v) v = sh - 1 - v;
+      const eng::Rgba p = src->get(sx + u, sy + v);
+      if (p.a) world.blend(x0 + x, y0 + y, p);
+    }
+}
+
 // A frame of the home at a third of its size: the floor and walls around a point of the racing
 // path.
 std::optional<std::vector<eng::Image>> frames_from_level(int track) {
@@ -189,27 +224,42 @@ std::optional<std::vector<eng::Image>> frames_from_level(int track) {
                                          : std::string();
     return name.empty() ? nullptr : eng::pictures().image(eng::pictures().get(name));
   };
-  std::vector<eng::Image> layers;
+  // The home as one picture: its tile layers, then the furniture standing on them.
   std::vector<Vec2> path_points;
-  for (const eng::tiled::Layer& l : map->layers) {
-    if (!l.data.empty()) layers.push_back(eng::tiled::bake_tile_layer(*map, l, picture));
-    for (const eng::tiled::Object& o : l.objects)
-      if (o.shape == eng::tiled::ShapeKind::Polyline && path_points.empty())
-        for (Vec2 p : o.points)
-          path_points.push_back(o.position + p);
-  }
+  eng::Image world(map->width * map->tilewidth, map->height * map->tileheight, {24, 20, 37, 255});
+  std::vector<const eng::tiled::Object*> furniture;
+  const std::function<void(const std::vector<eng::tiled::Layer>&)> walk =
+      [&](const std::vector<eng::tiled::Layer>& layers) {
+        for (const eng::tiled::Layer& l : layers) {
+          // Seasonal decoration stays out of the all-year preview.
+          if (l.name == "halloween" || l.name == "Xmas" || l.name == "Easter") continue;
+          if (!l.data.empty()) world.blit(eng::tiled::bake_tile_layer(*map, l, picture), 0, 0);
+          for (const eng::tiled::Object& o : l.objects) {
+            if (o.gid != 0) furniture.push_back(&o);
+            if (o.shape == eng::tiled::ShapeKind::Polyline && path_points.empty())
+              for (Vec2 p : o.points)
+                path_points.push_back(o.position + p);
+          }
+          walk(l.layers);
+        }
+      };
+  walk(map->layers);
+  // Back to front, as the depth-sorted level draws them.
+  std::stable_sort(furniture.begin(), furniture.end(),
+                   [](const auto* a, const auto* b) { return a->position.y < b->position.y; });
+  for (const eng::tiled::Object* o : furniture)
+    draw_tile_object(*map, *o, world);
   const auto stops = along_loop(path_points, kPreviewFrames);
-  if (layers.empty() || stops.empty()) return std::nullopt;
+  if (stops.empty()) return std::nullopt;
   std::vector<eng::Image> frames;
   for (Vec2 c : stops) {
     eng::Image f(kPreviewW, kPreviewH, {24, 20, 37, 255});
     const int x0 = int(c.x) - kPreviewW * kZoom / 2, y0 = int(c.y) - kPreviewH * kZoom / 2;
     for (int y = 0; y < kPreviewH; ++y)
-      for (int x = 0; x < kPreviewW; ++x)
-        for (const eng::Image& l : layers) {
-          const eng::Rgba p = l.get(x0 + kZoom * x, y0 + kZoom * y);
-          if (p.a) f.blend(x, y, p);
-        }
+      for (int x = 0; x < kPreviewW; ++x) {
+        const eng::Rgba p = world.get(x0 + kZoom * x, y0 + kZoom * y);
+        if (p.a) f.blend(x, y, p);
+      }
     draw_marker(f, kPreviewW / 2, kPreviewH / 2);
     frames.push_back(std::move(f));
   }
