@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,9 +45,15 @@ class Os {
   void set_quit_on_close(bool on) { quit_on_close_ = on; }
   bool quit_on_close() const { return quit_on_close_; }
 
+  // The window mode the player asked for on the command line, for this run only: screens that
+  // apply a stored window setting apply this instead (and leave the setting as it is).
+  void set_window_mode_for_run(std::optional<bool> fullscreen) { run_window_mode_ = fullscreen; }
+  std::optional<bool> window_mode_for_run() const { return run_window_mode_; }
+
  private:
   bool quit_requested_ = false;
   bool quit_on_close_ = true;
+  std::optional<bool> run_window_mode_;
 };
 
 // The service in use: the platform's, or the headless default.

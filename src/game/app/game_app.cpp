@@ -11,6 +11,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/input/default_actions.h"
+#include "engine/os/os.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/picture_library.h"
@@ -21,6 +22,7 @@
 #include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
+#include "game/ui/menu_scenes.h"
 
 namespace game {
 
@@ -31,6 +33,7 @@ void register_game_scenes() {
   register_art_gallery_scene();
   register_opponent_class();  // the maps' Opponent objects drive themselves
   register_level_scenes();
+  register_menu_scenes();
 }
 
 GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_dir)
@@ -40,6 +43,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
       physics_(std::make_unique<eng::PhysicsWorld>()) {
   eng::attach_physics(tree_, *physics_);
   eng::load_default_actions(tree_.input());
+  eng::os().set_window_mode_for_run(options_.fullscreen);
   tree_.set_virtual_clock(options_.headless || !options_.input_script.empty());
 
   eng::pictures().set_data_dir(data_dir_);

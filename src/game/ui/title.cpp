@@ -231,13 +231,14 @@ void Title::_ready() {
   // 4. Window mode.
   eng::Os& os = eng::os();
   if (s->setting_int("FullscreenChecked") == 0) {
-    const bool full = s->setting_int("Fullscreen") == 1 && (s->html == 0 || s->mobile);
+    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1 &&
+                                                        (s->html == 0 || s->mobile));
     os.set_fullscreen(full);
     FullscreenButton->set_pressed_no_signal(full);
     s->set_setting("FullscreenChecked", eng::Value(int64_t(1)));
     s->save_data();
   } else {
-    const bool full = s->setting_int("Fullscreen") == 1;
+    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1);
     os.set_fullscreen(full);
     FullscreenButton->set_pressed_no_signal(full);
   }
