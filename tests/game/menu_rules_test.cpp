@@ -11,6 +11,7 @@
 #include "game/ui/char_select.h"
 #include "game/ui/mode_menu.h"
 #include "game/ui/options_menu.h"
+#include "game/ui/screens.h"
 #include "game/ui/title.h"
 #include "game/ui/track_select.h"
 
@@ -50,6 +51,32 @@ TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
     EXPECT_EQ(ring(c.season, c.two, c.start, c.right, int(c.expected.size()) - 1), c.expected)
         << "season " << c.season << (c.two ? " two" : " one") << " from " << c.start
         << (c.right ? " right" : " left");
+}
+
+TEST(ModeRing, TheMenuPassesOverModesWithoutARaceScreen) {
+  // The hunts have no race screen, so the arrows go round the racing modes only.
+  struct Case {
+    int season;
+    bool two;
+    int start;
+    bool right;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {2, false, 0, true, {0, 1, 0, 1}},     {2, false, 0, false, {0, 1, 0}},
+      {1, true, 100, true, {100, 101, 100}}, {3, true, 101, false, {101, 100, 101}},
+      {0, false, 1, true, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<int> walk{c.start};
+    for (size_t i = 1; i < c.expected.size(); ++i)
+      walk.push_back(playable_mode_arrow(c.season, c.two, walk.back(), c.right));
+    EXPECT_EQ(walk, c.expected) << "season " << c.season << " from " << c.start;
+  }
+  for (int mode : {0, 1, 100, 101})
+    EXPECT_TRUE(race_mode_playable(mode)) << mode;
+  for (int mode : {14, 15, 16, 114, 115, 116, 7})
+    EXPECT_FALSE(race_mode_playable(mode)) << mode;
 }
 
 TEST(ModeRing, PlayerCountFormsAndTexts) {

@@ -149,12 +149,15 @@ TEST_F(TitleScreen, OpponentsSwitchFollowsTheModes) {
   EXPECT_EQ(stats->race_mode, 0);
   EXPECT_TRUE(stats->addAI);
   EXPECT_FALSE(title->AIButton->is_disabled());
-  // A collect mode reached from the race switches them off; while off it leaves the switch.
+  // The arrows pass over the hunts (no race screen), but a collect mode set otherwise still
+  // switches the opponents off and locks the switch.
   stats->seasonEvent = 1;
   stats->race_mode = 1;
   title->mode_select();
   title->_on_mode_arrow_right_pressed();
-  EXPECT_EQ(stats->race_mode, 15);
+  EXPECT_EQ(stats->race_mode, 0);
+  stats->race_mode = 15;
+  title->mode_select();
   EXPECT_FALSE(stats->addAI);
   EXPECT_TRUE(title->AIButton->is_disabled());
 }

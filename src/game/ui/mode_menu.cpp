@@ -1,5 +1,7 @@
 #include "game/ui/mode_menu.h"
 
+#include "game/ui/screens.h"
+
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/render/canvas_layer.h"
@@ -38,6 +40,14 @@ int mode_arrow(int season, bool multiplayer, int m, bool right) {
   const int c2 = c + 100;
   if (!right) return m == c2 ? 101 : m == 101 ? 100 : m <= 100 ? c2 : m;
   return m == c2 ? 100 : m == 100 ? 101 : m == 101 ? c2 : m;
+}
+
+int playable_mode_arrow(int season, bool multiplayer, int m, bool right) {
+  int next = mode_arrow(season, multiplayer, m, right);
+  // The ring holds at most three modes, so two more steps always reach a playable one or m.
+  for (int i = 0; i < 2 && next != m && !race_mode_playable(next); ++i)
+    next = mode_arrow(season, multiplayer, next, right);
+  return race_mode_playable(next) ? next : m;
 }
 
 int one_player_form(int m) {
@@ -289,7 +299,7 @@ void Title::_on_Play2_pressed() {
 void Title::_on_mode_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int next = mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
+  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();
@@ -298,7 +308,7 @@ void Title::_on_mode_arrow_left_pressed() {
 void Title::_on_mode_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int next = mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
+  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();

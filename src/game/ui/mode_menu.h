@@ -6,6 +6,8 @@ namespace game {
 // The mode a mode arrow leads to in a season, for one or two players; a value the season's ring
 // does not name stays as it is.
 int mode_arrow(int seasonEvent, bool multiplayer, int race_mode, bool right);
+// The same, passing over the modes the game has no race screen for (race_mode_playable).
+int playable_mode_arrow(int seasonEvent, bool multiplayer, int race_mode, bool right);
 // A mode in its one-player / two-player form (other values stay).
 int one_player_form(int race_mode);
 int two_player_form(int race_mode);

@@ -1,11 +1,20 @@
 #include "game/ui/screens.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/node.h"
 
 namespace game {
 
 std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(std::string name) {
   return std::make_unique<FakeConfettiParticles>(std::move(name));
+}
+
+bool race_mode_playable(int race_mode) {
+  static constexpr int kModesWithScreens[] = {0, 1, 100, 101};
+  return std::find(std::begin(kModesWithScreens), std::end(kModesWithScreens), race_mode) !=
+         std::end(kModesWithScreens);
 }
 
 int connect_race_screens(eng::Node& scene) {
