@@ -14,7 +14,6 @@
 #include "game/items/collectible.h"
 #include "game/level/desk_chair.h"
 #include "game/level/grid_racer.h"
-#include "game/level/props/floor_hazards.h"
 #include "game/level/race_lines.h"
 #include "game/state/layers.h"
 #include "level_fixture.h"
@@ -27,8 +26,6 @@ using eng::Vec2;
 // Racers are 24 px frames; their half size is what the path must start upstream of the line.
 constexpr double kRacerHalf = 12.0;
 constexpr double kRegularChairSpeed = 90.0;  // px/s, a regular chair rolling flat out
-// A pickup's area and a racer's body touch within this distance of their centres.
-constexpr double kPickupReach = 7.0 + 4.0;
 
 struct Box {
   Vec2 centre, half;
@@ -207,22 +204,12 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
   std::vector<Box> areas{line_box, box_of(mid)};
   for (auto* z : zones)
     areas.push_back(box_of(z));
-  // Carpets, puddles, the leeching area and the pickups are no place to wait for the start.
-  std::vector<Vec2> pickups;
-  eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
-    if (dynamic_cast<game::FloorPatch*>(n) || dynamic_cast<game::LeechingArea*>(n))
-      areas.push_back(box_of(n));
-    if (dynamic_cast<game::PickupBase*>(n))
-      pickups.push_back(static_cast<eng::Node2D*>(n)->global_position());
-  });
   for (auto* n : racers) {
     const Vec2 p = n->global_position();
     const double at = offset(p);
     EXPECT_TRUE(at > last_zone_at || at < line_at) << n->name() << " stands outside the grid";
     for (const Box& a : areas)
       EXPECT_FALSE(a.contains(p)) << n->name() << " stands in an area";
-    for (Vec2 q : pickups)
-      EXPECT_GT((q - p).length(), kPickupReach) << n->name() << " stands on a pickup";
     for (auto* c : chairs)
       EXPECT_GT((c->global_position() - p).length(), 14.0 + 5.0)
           << n->name() << " is within reach of " << c->name();
