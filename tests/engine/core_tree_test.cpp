@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,28 @@ TEST(SceneTree, ProcessesInTreeOrderAndStepsPhysicsOncePerFrameOnTheVirtualClock
                                            "process B", "physics Level", "physics A", "physics A1",
                                            "physics A2", "physics B"}));
   EXPECT_EQ(tree.physics_steps(), 1u);
+}
+
+// Only physics, to check that the passes keep the nodes that step and drop those that don't.
+struct PhysicsOnly : Node {
+  int steps = 0;
+  void _physics_process(double) override { ++steps; }
+};
+
+TEST(SceneTree, PassesKeepOnlyTheNodesThatStep) {
+  std::vector<std::string> log;
+  SceneTree tree;
+  tree.set_virtual_clock(true);
+  auto* plain = tree.root()->add<Node>("plain");
+  auto* stepper = plain->add<PhysicsOnly>();
+  for (int i = 0; i < 3; ++i)
+    tree.frame(0);
+  plain->add<Probe>("late", &log);  // joins both passes from the next frame on
+  for (int i = 0; i < 2; ++i)
+    tree.frame(0);
+  EXPECT_EQ(stepper->steps, 5);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "process late"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "physics late"), 2);
 }
 
 TEST(SceneTree, RealClockRunsAsManyStepsAsTimeAsksForAtMostEight) {

@@ -116,6 +116,16 @@ std::string Node::path() const {
   return parent_->path() + "/" + name_;
 }
 
+void Node::_process(double /*delta*/) {
+  no_process_ = true;
+  if (tree_) tree_->structure_changed();
+}
+
+void Node::_physics_process(double /*delta*/) {
+  no_physics_process_ = true;
+  if (tree_) tree_->structure_changed();
+}
+
 void Node::queue_free() {
   if (queued_free_) return;
   queued_free_ = true;

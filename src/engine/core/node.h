@@ -78,8 +78,10 @@ class Node {
   virtual void _enter_tree() {}
   virtual void _ready() {}
   virtual void _exit_tree() {}
-  virtual void _process(double /*delta*/) {}
-  virtual void _physics_process(double /*delta*/) {}
+  // A node that does not override these is left out of the passes after its first call, so
+  // the thousands of nodes of a level that never step cost nothing per frame.
+  virtual void _process(double delta);
+  virtual void _physics_process(double delta);
   // Raw input, children before parents; tree()->set_input_as_handled() stops it.
   virtual void _input(const InputEvent& /*event*/) {}
   // Back and window-close requests, parents before children.
@@ -98,6 +100,8 @@ class Node {
   SceneTree* tree_ = nullptr;
   bool ready_ = false;
   bool queued_free_ = false;
+  bool no_process_ = false;
+  bool no_physics_process_ = false;
   LifeToken life_ = make_life_token();
 };
 

@@ -94,16 +94,20 @@ void SceneTree::wait(double seconds, const Node* owner, std::function<void()> fn
 }
 
 void SceneTree::rebuild_order() {
-  order_.clear();
-  for_each_in_tree(root_.get(), [this](Node* n) { order_.push_back({n, n->watch()}); });
+  process_order_.clear();
+  physics_order_.clear();
+  for_each_in_tree(root_.get(), [this](Node* n) {
+    if (!n->no_process_) process_order_.push_back({n, n->watch()});
+    if (!n->no_physics_process_) physics_order_.push_back({n, n->watch()});
+  });
   order_dirty_ = false;
 }
 
 void SceneTree::process_pass(double dt) {
   if (order_dirty_) rebuild_order();
-  const size_t n = order_.size();
+  const size_t n = process_order_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Entry e = order_[i];
+    const Entry& e = process_order_[i];
     if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
     e.node->_process(dt);
   }
@@ -111,9 +115,9 @@ void SceneTree::process_pass(double dt) {
 
 void SceneTree::physics_pass(double dt) {
   if (order_dirty_) rebuild_order();
-  const size_t n = order_.size();
+  const size_t n = physics_order_.size();
   for (size_t i = 0; i < n; ++i) {
-    const Entry e = order_[i];
+    const Entry& e = physics_order_[i];
     if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
     e.node->_physics_process(dt);
   }

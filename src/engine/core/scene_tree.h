@@ -134,7 +134,9 @@ class SceneTree {
   std::string pending_scene_;
   bool pending_reload_ = false;
 
-  std::vector<Entry> order_;
+  // Tree order of the nodes that take part in each pass.
+  std::vector<Entry> process_order_;
+  std::vector<Entry> physics_order_;
   bool order_dirty_ = true;
   std::vector<Timer*> timers_;
   std::vector<Deferred> deferred_;
