@@ -544,10 +544,10 @@ std::vector<PhysicsId> PhysicsWorld::intersect_shape(const Shape& shape, const T
 
 // --- step -------------------------------------------------------------------------------------
 
-void PhysicsWorld::sync_transforms() {
+void PhysicsWorld::sync_transforms(bool with_static) {
   for (size_t i = 0; i < slots_.size(); ++i) {
     Object* o = slots_[i].get();
-    if (o && o->sync) o->sync->sync_physics();
+    if (o && o->sync && (with_static || o->kind != BodyKind::Static)) o->sync->sync_physics();
   }
 }
 
@@ -618,7 +618,9 @@ bool PhysicsWorld::detects(const Object& area, const Object& other, int shape) c
 }
 
 void PhysicsWorld::compute_overlaps() {
-  sync_transforms();
+  // Walls and other static bodies were synced at the start of the step (and after any event
+  // handler); re-reading their many shapes again here would cost a fifth of a race's time.
+  sync_transforms(false);
   for (uint32_t slot : areas_) {
     Object& a = *slots_[slot];
     found_.clear();

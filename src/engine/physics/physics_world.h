@@ -155,8 +155,8 @@ class PhysicsWorld : public PhysicsStepper {
   void set_teardown(bool on) override { teardown_ = on; }
   bool teardown() const { return teardown_; }
   size_t queued_events() const { return queue_.size(); }
-  // Asks every sync source for its current transform.
-  void sync_transforms();
+  // Asks every sync source for its current transform (static bodies only when asked).
+  void sync_transforms(bool with_static = true);
 
  private:
   struct ShapeSlot {
