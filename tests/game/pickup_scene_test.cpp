@@ -152,8 +152,13 @@ TEST_F(Pickups, OnHardEveryDrinkGivesFiftyAndOnCasualThereAreNone) {
 
 TEST_F(Pickups, OnCasualTheDrinksRemoveThemselvesAndTheBoostsStay) {
   begin(0);
-  auto* drink = collectible(1);
-  EXPECT_TRUE(drink->is_queued_for_deletion());
+  // The drink frees itself at its start-up, so only its life token can be asked afterwards.
+  auto item = game::make_collectible(1);
+  item->position = kSpot;
+  const eng::LifeWatch drink = item->watch();
+  scene()->add_child(std::move(item));
+  step();
+  EXPECT_TRUE(drink.expired()) << "a drink removes itself on casual";
   auto sneakers = game::make_collectible(2);
   sneakers->position = kAway;
   auto* s = add_node(std::move(sneakers));
