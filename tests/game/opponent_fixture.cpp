@@ -1,14 +1,7 @@
 #include "opponent_fixture.h"
 
-#include "art/art.h"
-#include "engine/core/physics_stepper.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
-#include "engine/input/default_actions.h"
-#include "engine/physics/collision_shape_2d.h"
-#include "engine/physics/static_body_2d.h"
-#include "engine/render/picture_library.h"
-#include "game/state/layers.h"
 
 namespace opponent_room {
 
@@ -31,23 +24,11 @@ class RoomRoot : public eng::Node2D {
   }
 };
 
-void wall(eng::Node& parent, eng::Vec2 centre, eng::Vec2 half) {
-  auto* w = parent.add<eng::StaticBody2D>("Wall");
-  w->position = centre;
-  w->collision_layer = game::layers::kWalls;
-  w->collision_mask = 0;
-  w->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::rectangle(half));
-}
-
 std::unique_ptr<eng::Node> make_room() {
   auto root = std::make_unique<RoomRoot>("Room");
   auto* walls = root->add<eng::Node2D>("Walls");
-  const double w = kRight - kLeft, h = kBottom - kTop;
-  const double cx = (kLeft + kRight) / 2, cy = (kTop + kBottom) / 2;
-  wall(*walls, {cx, kTop - kThick / 2}, {w / 2 + kThick, kThick / 2});
-  wall(*walls, {cx, kBottom + kThick / 2}, {w / 2 + kThick, kThick / 2});
-  wall(*walls, {kLeft - kThick / 2, cy}, {kThick / 2, h / 2 + kThick});
-  wall(*walls, {kRight + kThick / 2, cy}, {kThick / 2, h / 2 + kThick});
+  headless::add_room_walls(
+      *walls, {kLeft, kTop, kRight, kBottom, kThick, {"Wall", "Wall", "Wall", "Wall"}});
   auto* racers = root->add<eng::Node2D>("YSort");
   racers->y_sort = true;
   Content c{*root, *racers};
@@ -82,33 +63,11 @@ game::Desk_chair* Content::add_chair(int chair_id, eng::Vec2 at) {
 }
 
 void Content::add_wall(eng::Vec2 centre, eng::Vec2 half) {
-  wall(room, centre, half);
+  headless::add_wall(room, "Wall", centre, half);
 }
 
-struct Room::InputLatches : eng::LoopListener {
-  explicit InputLatches(eng::InputMap& m) : map(m) {}
-  void after_physics_step() override { map.end_physics_step(); }
-  void end_frame() override { map.end_frame(); }
-  eng::InputMap& map;
-};
-
-Room::Room() = default;
-Room::~Room() = default;
-
 void Room::SetUp() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = std::filesystem::temp_directory_path() /
-        (std::string("swivel_opponents_") + info->test_suite_name() + "_" + info->name());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
-  eng::attach_physics(tree, world);
-  tree.set_virtual_clock(true);
-  eng::load_default_actions(tree.input());
-  latches_ = std::make_unique<InputLatches>(tree.input());
-  tree.add_loop_listener(latches_.get());
-  stats = static_cast<game::Stats_Signals*>(
-      tree.add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
+  open_run("swivel_opponents_");
   static const bool registered = [] {
     eng::scenes().add(kSceneName, [] { return make_room(); });
     return true;
@@ -128,18 +87,8 @@ void Room::start(std::function<void(Content&)> fill) {
   ASSERT_TRUE(tree.start_scene(kSceneName));
 }
 
-void Room::step(int frames) {
-  for (int i = 0; i < frames; ++i)
-    tree.frame(eng::SceneTree::kPhysicsDt);
-}
-
 game::OpponentBlendSpace* Room::opponent(int id) const {
   return scene() ? scene()->get<game::OpponentBlendSpace>("YSort/" + game::opponent_name(id))
-                 : nullptr;
-}
-
-game::Desk_chair* Room::chair(int chair_id) const {
-  return scene() ? scene()->get<game::Desk_chair>("YSort/" + game::desk_chair_name(chair_id))
                  : nullptr;
 }
 

@@ -8,20 +8,14 @@
 //           |                 free floor                       |
 //   (16,344)+--------------------------------------------------+ (624,344)
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/scene_tree.h"
 #include "engine/path/path2d.h"
-#include "engine/physics/physics_world.h"
 #include "game/enemies/opponent_blend_space.h"
 #include "game/level/desk_chair.h"
-#include "game/state/stats_signals.h"
+#include "headless_run.h"
 
 namespace opponent_room {
 
@@ -41,39 +35,16 @@ struct Content {
   void add_wall(eng::Vec2 centre, eng::Vec2 half);
 };
 
-class Room : public ::testing::Test {
+class Room : public headless::Run {
  protected:
-  Room();
-  ~Room() override;
   void SetUp() override;
   void TearDown() override;
 
   // Builds the room with `fill` as its content; tests set the run choices first.
   void start(std::function<void(Content&)> fill);
-  void step(int frames = 1);
-  template <class Pred>
-  bool step_until(Pred done, int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      step();
-    }
-    return done();
-  }
-  void allow_movement(bool on = true) { stats->allow_movement.fill(on); }
-
-  eng::Node* scene() const { return tree.current_scene(); }
   game::OpponentBlendSpace* opponent(int id) const;
-  game::Desk_chair* chair(int chair_id) const;
 
-  std::filesystem::path dir;
-  eng::PhysicsWorld world;
-  eng::SceneTree tree;
-  game::Stats_Signals* stats = nullptr;
   std::vector<std::string> log;  // bus messages the tests record
-
- private:
-  struct InputLatches;
-  std::unique_ptr<InputLatches> latches_;
 };
 
 }  // namespace opponent_room
