@@ -11,25 +11,14 @@
 #include "game/items/collectible.h"
 #include "game/level/props/floor_hazards.h"
 #include "game/state/layers.h"
+#include "opponent_body.h"
 
 namespace {
 
 using arena::Arena;
+using arena::OpponentBody;
 using eng::Vec2;
 using game::Player;
-
-// An opponent as the hazards see it: a body on racer layers 1 and 6 with an id.
-class OpponentBody : public eng::KinematicBody2D, public game::RacerBody {
- public:
-  explicit OpponentBody(int racer_id) : eng::KinematicBody2D("Opponent") {
-    id = racer_id;
-    collision_layer = game::layers::kRacer | game::layers::kOpponent;
-    collision_mask = 0;
-    add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(4));
-  }
-  void fear() override {}
-  void noFear() override {}
-};
 
 // A carpet, a puddle and a leeching area in the middle of the arena, each 40 x 30:
 //   carpet  centred (120, 100), puddle centred (200, 100), leech centred (160, 145).

@@ -13,6 +13,7 @@
 #include "engine/physics/kinematic_body_2d.h"
 #include "game/items/collectible.h"
 #include "game/state/layers.h"
+#include "opponent_body.h"
 
 namespace {
 
@@ -20,18 +21,13 @@ using arena::Arena;
 using eng::Vec2;
 using game::Player;
 
-class OpponentBody : public eng::KinematicBody2D, public game::RacerBody {
+// The pickups hand an opponent its turbo and tyres through these timers.
+class OpponentBody : public arena::OpponentBody {
  public:
-  explicit OpponentBody(int racer_id) : eng::KinematicBody2D("Opponent") {
-    id = racer_id;
-    collision_layer = game::layers::kRacer | game::layers::kOpponent;
-    collision_mask = 0;
-    add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(4));
+  explicit OpponentBody(int racer_id) : arena::OpponentBody(racer_id) {
     turboTimer = add<eng::Timer>("TurboTimer", 1.0, true);
     tiresTimer = add<eng::Timer>("TiresTimer", 1.0, true);
   }
-  void fear() override {}
-  void noFear() override {}
 };
 
 constexpr Vec2 kSpot{160, 100};
