@@ -27,7 +27,9 @@
 #include "game/state/stats_signals.h"
 #include "game/ui/finish.h"
 #include "game/ui/menu_scenes.h"
+#include "lap_driver.h"
 #include "run_program.h"
+#include "saved_files.h"
 
 namespace {
 
@@ -37,48 +39,10 @@ constexpr int64_t kMaxFrames = 20000;
 const std::string kMenuScript =
     std::string(SWIVEL_TEST_DATA_DIR) + "/../tests/e2e/menus_full_run.script";
 
-std::string read_text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-// Player 1 on foot to the nearest desk chair, then along the racing line.
-std::map<std::string, int> drive(const game::Home_Level& level, int64_t frame) {
-  std::map<std::string, int> held;
-  const eng::Node2D* p1 = level.racer(1);
-  if (!p1 || !level.racingPath) return held;
-  const eng::Vec2 at = p1->global_position();
-  eng::Vec2 target{1e9, 1e9};
-  if (game::stats()->sit[0] == game::kOnFoot) {
-    for (const char* name : {"Desk_chair", "Desk_chair1", "Desk_chair2", "Desk_chair3",
-                             "Desk_chair4", "Desk_chair5"}) {
-      auto* c = dynamic_cast<eng::Node2D*>(level.find_child(name));
-      if (c && c->visible && (c->global_position() - at).length() < (target - at).length())
-        target = c->global_position();
-    }
-    if ((target - at).length() < 14 && frame % 8 == 0) held["use_1"] = 20;
-  } else {
-    const eng::Path2D& path = *level.racingPath;
-    const double length = path.curve.get_baked_length();
-    target =
-        path.position_at_offset_global(std::fmod(path.closest_offset_global(at) + 40.0, length));
-  }
-  const eng::Vec2 d = (target - at).normalized();
-  auto axis = [&](double v, const char* neg, const char* pos) {
-    const int s = int(std::lround(std::abs(v) * 20));
-    if (s >= 2) held[v < 0 ? neg : pos] = s;
-  };
-  axis(d.x, "left_1", "right_1");
-  axis(d.y, "up_1", "down_1");
-  return held;
-}
-
 // Plays the menus script in this process, drives the race, and goes from the results screen
 // back to the title; returns the whole script the program is to replay.
 std::string make_full_script(const std::string& user_dir, std::string& error) {
-  const std::string menus = read_text(kMenuScript);
+  const std::string menus = e2e::read_text(kMenuScript);
   auto menu_script = game::InputScript::parse(menus, kMenuScript, error);
   if (!menu_script) return {};
   eng::rng().seed(kSeed);
@@ -99,12 +63,12 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
     auto* level = dynamic_cast<game::Home_Level*>(tree.current_scene());
     auto* finish = level ? dynamic_cast<game::Finish*>(level->find_child("Finish")) : nullptr;
     if (level && results_at < 0) {
-      const auto want = drive(*level, f);
+      const auto want = e2e::drive_lap(*level, f);
       for (const auto& [action, s] : held)
         if (!want.count(action)) lines << f << " release " << action << "\n";
       for (const auto& [action, s] : want)
         if (!held.count(action) || held.at(action) != s)
-          lines << f << " press " << action << " " << fmt::format("{:.2f}", s / 20.0) << "\n";
+          lines << f << " press " << action << " " << e2e::strength_text(s) << "\n";
       held = want;
       if (finish && finish->visible) {
         results_at = f;
@@ -131,17 +95,6 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
   return {};
 }
 
-game::RecordPair saved_record(const std::filesystem::path& file, const char* table, size_t i) {
-  const auto bytes = eng::read_file(file);
-  if (!bytes) return {"<no file>", -1};
-  const auto v = eng::decode_value_file(*bytes.bytes);
-  if (!v || !v.value->is_dictionary()) return {"<bad file>", -1};
-  const eng::Value* t = v.value->as_dictionary().get(table);
-  if (!t || !t->is_array() || i >= t->as_array().size()) return {"<no table>", -1};
-  const eng::Array& pair = t->as_array()[i].as_array();
-  return {pair[0].as_string(), pair[1].as_real()};
-}
-
 TEST(MenusFullRun, FromTheTitleThroughARaceAndBackKeepsTheTypedNamesRecords) {
   e2e::TempDir probe_dir("menus_full_probe");
   const auto probe = e2e::run_swivel("--headless --scene UI/Title --frames 1 --user-data-dir '" +
@@ -163,8 +116,8 @@ TEST(MenusFullRun, FromTheTitleThroughARaceAndBackKeepsTheTypedNamesRecords) {
                                   kSeed, script_file.string(), user.path.string()));
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const auto file = user.path / game::kSaveFileName;
-  const game::RecordPair lap = saved_record(file, "Round_Records", 0);
-  const game::RecordPair total = saved_record(file, "Track1Records", 0);
+  const game::RecordPair lap = e2e::saved_record(file, "Round_Records", 0);
+  const game::RecordPair total = e2e::saved_record(file, "Track1Records", 0);
   EXPECT_EQ(lap.holder, kName);
   EXPECT_EQ(total.holder, kName);
   EXPECT_LT(total.value, 999.0);

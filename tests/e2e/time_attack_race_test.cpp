@@ -28,7 +28,9 @@
 #include "game/state/stats_signals.h"
 #include "game/ui/finish.h"
 #include "game/ui/race_ui.h"
+#include "lap_driver.h"
 #include "run_program.h"
+#include "saved_files.h"
 
 namespace {
 
@@ -97,69 +99,22 @@ struct Game {
   }
 };
 
-// Steers player 1: to the nearest desk chair on foot, then along the racing line.
-class Driver {
- public:
-  // The actions to hold this frame, with their strengths in twentieths.
-  std::map<std::string, int> decide(const game::Home_Level& level, int64_t frame) {
-    std::map<std::string, int> held;
-    const eng::Node2D* p1 = level.racer(1);
-    if (!p1 || !level.racingPath) return held;
-    const eng::Vec2 at = p1->global_position();
-    eng::Vec2 target;
-    if (game::stats()->sit[0] == game::kOnFoot) {
-      target = nearest_chair(level, at);
-      if ((target - at).length() < 14 && frame % 8 == 0) held["use_1"] = 20;
-    } else {
-      const eng::Path2D& path = *level.racingPath;
-      const double length = path.curve.get_baked_length();
-      const double ahead = std::fmod(path.closest_offset_global(at) + 40.0, length);
-      target = path.position_at_offset_global(ahead);
-    }
-    const eng::Vec2 d = (target - at).normalized();
-    auto axis = [&](double v, const char* neg, const char* pos) {
-      const int s = int(std::lround(std::abs(v) * 20));
-      if (s >= 2) held[v < 0 ? neg : pos] = s;
-    };
-    axis(d.x, "left_1", "right_1");
-    axis(d.y, "up_1", "down_1");
-    return held;
-  }
-
- private:
-  static eng::Vec2 nearest_chair(const game::Home_Level& level, eng::Vec2 at) {
-    eng::Vec2 best{1e9, 1e9};
-    for (const char* name : {"Desk_chair", "Desk_chair1", "Desk_chair2", "Desk_chair3",
-                             "Desk_chair4", "Desk_chair5"}) {
-      auto* c = dynamic_cast<eng::Node2D*>(level.find_child(name));
-      if (c && c->visible && (c->global_position() - at).length() < (best - at).length())
-        best = c->global_position();
-    }
-    return best;
-  }
-};
-
-std::string strength_text(int twentieths) {
-  return fmt::format("{:.2f}", twentieths / 20.0);
-}
-
 // Plays the race with the driver and writes what it pressed, frame by frame.
 std::string record_script(const std::string& user_dir) {
   Game game(user_dir);
   game.watch_race();
-  Driver driver;
   std::map<std::string, int> held;
   std::ostringstream script;
   script << "# One lap of time attack in Marvin's home, seed " << kSeed << ".\n";
   int64_t shown_at = -1;
   for (int64_t f = 0; f < kMaxFrames; ++f) {
     std::ostringstream lines;
-    const auto want = driver.decide(*game.level(), f);
+    const auto want = e2e::drive_lap(*game.level(), f);
     for (const auto& [action, s] : held)
       if (!want.count(action)) lines << f << " release " << action << "\n";
     for (const auto& [action, s] : want)
       if (!held.count(action) || held.at(action) != s)
-        lines << f << " press " << action << " " << strength_text(s) << "\n";
+        lines << f << " press " << action << " " << e2e::strength_text(s) << "\n";
     held = want;
     if (shown_at < 0 && game.results_visible()) shown_at = f;
     if (shown_at >= 0 && f == shown_at + kFramesAfterResults) lines << f << " quit\n";
@@ -192,31 +147,13 @@ Race_result replay(const std::string& script_text, const std::string& user_dir) 
   return game.result;
 }
 
-game::RecordPair saved_record(const std::filesystem::path& file, const char* table, size_t i) {
-  const auto bytes = eng::read_file(file);
-  if (!bytes) return {"<no file>", -1};
-  const auto v = eng::decode_value_file(*bytes.bytes);
-  if (!v || !v.value->is_dictionary()) return {"<bad file>", -1};
-  const eng::Value* t = v.value->as_dictionary().get(table);
-  if (!t || !t->is_array() || i >= t->as_array().size()) return {"<no table>", -1};
-  const eng::Array& pair = t->as_array()[i].as_array();
-  return {pair[0].as_string(), pair[1].as_real()};
-}
-
-std::string read_text(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 TEST(TimeAttack, OneLapRecordsReachTheSaveFile) {
   if (std::getenv("SWIVEL_RECORD_SCRIPT")) {
     e2e::TempDir rec("time_attack_record");
     const std::string recorded = record_script(rec.path.string());
     std::ofstream(kScript) << recorded;
   }
-  const std::string script = read_text(kScript);
+  const std::string script = e2e::read_text(kScript);
   ASSERT_FALSE(script.empty()) << "no script at " << kScript;
 
   e2e::TempDir here("time_attack_replay");
@@ -230,8 +167,8 @@ TEST(TimeAttack, OneLapRecordsReachTheSaveFile) {
   const e2e::Run run = e2e::run_swivel(program_args(kScript, d.path.string()));
   ASSERT_EQ(run.exit_code, 0) << run.output;
   const auto file = d.path / "KWB_data_0.330.sav";
-  const game::RecordPair lap = saved_record(file, "Round_Records", 0);
-  const game::RecordPair total = saved_record(file, "Track1Records", 0);
+  const game::RecordPair lap = e2e::saved_record(file, "Round_Records", 0);
+  const game::RecordPair total = e2e::saved_record(file, "Track1Records", 0);
   EXPECT_EQ(lap.holder, kName);
   EXPECT_EQ(total.holder, kName);
   EXPECT_DOUBLE_EQ(lap.value, game::to_seconds(*race.best));
