@@ -24,6 +24,7 @@
 #include "game/level/level_screens.h"
 #include "game/level/props/racing_rules_classes.h"
 #include "game/level/race_lines.h"
+#include "game/level/racer_objects.h"
 #include "game/player/player.h"
 #include "game/state/layers.h"
 
@@ -56,18 +57,6 @@ void add_shape(eng::Node2D& owner, const tiled::PlacedShape& s,
 
 eng::Vec2 tile_centre(const tiled::Object& o) {
   return tiled::object_transform(o).xform({o.size.x / 2, -o.size.y / 2});
-}
-
-// Racers stand where their point is; a racer drawn as a tile stands at its feet.
-eng::Vec2 stand_point(const tiled::Object& o) {
-  switch (o.shape) {
-    case tiled::ShapeKind::Point:
-      return o.position;
-    case tiled::ShapeKind::Tile:
-      return tiled::object_transform(o).xform({o.size.x / 2, 0});
-    default:
-      return tiled::object_transform(o).xform(o.size * 0.5);
-  }
 }
 
 // The sprite of a tile object, hanging from its bottom-left corner like in the editor.
@@ -121,24 +110,7 @@ std::unique_ptr<eng::Node> make_opponent_object(const tiled::Object& o, LevelBui
     return refuse(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
   auto r = make_grid_racer(id, o.name.empty() ? racer_name(id) : o.name);
   r->position = stand_point(o);
-  Grid_racer* racer = r.get();
-  const tiled::Object obj = o;
-  ctx.links.push_back([racer, obj](LevelBuildContext& c) {
-    const std::array<std::pair<const char*, eng::Path2D**>, 3> lines{{
-        {"raceLineEasy", &racer->raceLineEasy},
-        {"raceLineNormal", &racer->raceLineNormal},
-        {"raceLineHard", &racer->raceLineHard},
-    }};
-    for (const auto& [prop, slot] : lines) {
-      auto* path = dynamic_cast<eng::Path2D*>(c.node_of(obj.properties.get_object(prop)));
-      if (!path) {
-        refuse(c, obj, fmt::format("property '{}' names no path", prop));
-        return false;
-      }
-      *slot = path;
-    }
-    return true;
-  });
+  link_race_lines_later(o, ctx, {&r->raceLineEasy, &r->raceLineNormal, &r->raceLineHard}, refuse);
   return r;
 }
 

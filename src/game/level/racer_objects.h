@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "engine/math/vec2.h"
+#include "engine/tiled/tiled_map.h"
+
+namespace eng {
+class Path2D;
+}  // namespace eng
+
+namespace game {
+
+struct LevelBuildContext;
+
+// A racer stands where its point is; one drawn as a tile stands at its feet.
+eng::Vec2 stand_point(const eng::tiled::Object& o);
+
+// Where an opponent keeps the three race lines it rides by difficulty.
+struct RaceLineSlots {
+  eng::Path2D** easy;
+  eng::Path2D** normal;
+  eng::Path2D** hard;
+};
+
+// How a factory turns its object down: sets ctx.error and gives nullptr.
+using RefuseObject = std::nullptr_t (*)(LevelBuildContext&, const eng::tiled::Object&,
+                                        const std::string&);
+
+// The race lines are other objects of the map, so they are linked once every object is built;
+// a property that names no path refuses the object the factory's own way.
+void link_race_lines_later(const eng::tiled::Object& o, LevelBuildContext& ctx, RaceLineSlots slots,
+                           RefuseObject refuse);
+
+}  // namespace game
