@@ -18,6 +18,10 @@
 #include "game/enemies/push_away_area.h"
 #include "game/level/desk_chair.h"
 #include "game/player/player_animations.h"
+#include "game/player/racer_boosts.h"
+#include "game/player/racer_effects.h"
+#include "game/player/racer_handling.h"
+#include "game/player/racer_speeds.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -27,20 +31,10 @@ namespace {
 constexpr int kChairCount = 6;
 constexpr int kLastCharacter = 18;
 constexpr int kSecretSeason = 4;
-// An axis this fast counts as rolling fast: less grip, and the slipstream shows behind.
-constexpr double kFastAxis = 50.0;
-constexpr double kFastGrip = 0.8;
-constexpr double kRidingPushBase = 600.0;
-constexpr double kWalkingPush = 300.0;
 constexpr double kFinishStopDelay = 0.5;
 constexpr double kLoveBubbleWait = 1.0;
 // While letting roll the opponent only leans a little toward its target.
 constexpr double kLetRollLean = 0.2;
-
-constexpr double kCarpetSpeed = 30, kCarpetTurboSpeed = 75;
-constexpr double kNormalSpeed = 90, kTurboSpeed = 135;
-constexpr double kWaterRollFriction = 50;
-constexpr double kWalkSpeed = 60;
 
 // Difficulty 0 casual, 1 easy, 2 normal, 3 hard.
 constexpr std::array<int, 4> kDifficultyModifier{-15, -5, 0, 3};
@@ -53,20 +47,6 @@ constexpr std::array<const char*, 4> kBoostLooks{"down", "left", "right", "up"};
 
 bool valid_chair(int chair) {
   return chair >= 0 && chair < kChairCount;
-}
-
-void reset_effect(eng::AnimatedSprite2D* fx) {
-  if (!fx) return;
-  fx->hide();
-  fx->stop();
-  fx->set_frame(0);
-}
-
-void show_effect(eng::AnimatedSprite2D* fx) {
-  if (!fx) return;
-  fx->set_frame(0);
-  fx->show();
-  fx->play();
 }
 
 }  // namespace
@@ -82,7 +62,7 @@ OpponentBlendSpace::OpponentBlendSpace(std::string name) : eng::KinematicBody2D(
   collision_mask = layers::kRacerMask;
   id = kFirstOpponentId;
   MAX_SPEED = kWalkSpeed;
-  ROLL_SPEED = kNormalSpeed;
+  ROLL_SPEED = kNormalRollSpeed;
   ACCELERATION = 400;
   ROLL_FRICTION = 20;
 }
@@ -312,15 +292,14 @@ void OpponentBlendSpace::push_response(double delta) {
     show_effect(love_bubble);
     if (LoveBubbleTimer) LoveBubbleTimer->start(kLoveBubbleWait);
   }
-  if (is_riding()) {
-    velocity += PushAwayArea->get_push_vector() * delta * (kRidingPushBase + powerModifier);
+  const bool riding = is_riding();
+  velocity += PushAwayArea->get_push_vector() * delta * push_strength(*this, riding);
+  if (riding) {
     if (StuckTimer) StuckTimer->start(kStuckWait);
     if (retargeting && !lookingUpWaypoints) {
       lookingUpWaypoints = true;
       if (RetargetStartTimer) RetargetStartTimer->start(kRetargetStartWait);
     }
-  } else {
-    velocity += PushAwayArea->get_push_vector() * delta * kWalkingPush;
   }
   velocity = move_and_slide(velocity);
 }
@@ -461,8 +440,7 @@ void OpponentBlendSpace::roll_towards_point(eng::Vec2 point, int chair, double d
       eng::move_toward(velocity, direction * rollSpeed, (ACCELERATION + accelModifier) * delta);
   velocity = move_and_slide(velocity);
   const double base = isOnWater ? double(no_control_acceleration) : initial_acceleration;
-  const bool fast = std::abs(velocity.x) >= kFastAxis || std::abs(velocity.y) >= kFastAxis;
-  ACCELERATION = fast ? kFastGrip * base : base;
+  const bool fast = take_speed_grip(*this, velocity, base);
   set_slipstream_shape(fast);
   // The stream trails straight behind: the area's shape points down when unturned.
   if (fast && slipstreamPosition)
@@ -533,14 +511,14 @@ bool OpponentBlendSpace::mine(int chair, int player_id) const {
 
 void OpponentBlendSpace::slow_roll(int chair, int player_id) {
   if (!mine(chair, player_id)) return;
-  ROLL_SPEED = turbo ? kCarpetTurboSpeed : kCarpetSpeed;
+  ROLL_SPEED = turbo ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
   isOnCarpet = true;
   show_effect(annoyed_bubble);
 }
 
 void OpponentBlendSpace::normal_roll(int chair, int player_id) {
   if (!mine(chair, player_id)) return;
-  ROLL_SPEED = turbo ? kTurboSpeed : kNormalSpeed;
+  ROLL_SPEED = turbo ? kBoostRollSpeed : kNormalRollSpeed;
   isOnCarpet = false;
   reset_effect(annoyed_bubble);
 }
@@ -564,13 +542,7 @@ void OpponentBlendSpace::normal_control(int chair, int player_id) {
 // --- pickups ---------------------------------------------------------------------------------
 
 void OpponentBlendSpace::_on_TurboTimer_timeout() {
-  // A slipstream boost still running keeps the speed; its own end sets it back.
-  if (slipstreamMode != 2) {
-    turbo = false;
-    ROLL_SPEED = isOnCarpet ? kCarpetSpeed : kNormalSpeed;
-  }
-  MAX_SPEED = kWalkSpeed;
-  turbosneakers = false;
+  end_turbo_sneakers(*this, slipstreamMode == 2, isOnCarpet);
 }
 
 void OpponentBlendSpace::_on_turbo_animation_finished() {
@@ -590,15 +562,11 @@ void OpponentBlendSpace::set_slipstream_shape(bool on) {
 }
 
 void OpponentBlendSpace::_on_slipstreamarea_body_entered(eng::Node* body) {
-  RacerBody* racer = racer_of(body);
-  if (!racer || racer == static_cast<RacerBody*>(this)) return;
-  if (Stats_Signals* s = stats()) s->bus.slipstream.emit(true, racer->id);
+  announce_slipstream(*this, body, true);
 }
 
 void OpponentBlendSpace::_on_slipstreamarea_body_exited(eng::Node* body) {
-  RacerBody* racer = racer_of(body);
-  if (!racer || racer == static_cast<RacerBody*>(this)) return;
-  if (Stats_Signals* s = stats()) s->bus.slipstream.emit(false, racer->id);
+  announce_slipstream(*this, body, false);
 }
 
 // On foot too: the charge waits in ROLL_SPEED until the opponent rolls.
@@ -621,17 +589,13 @@ void OpponentBlendSpace::_on_slipstreamTimer_timeout() {
   slipstreamMode = 2;
   reset_effect(slipstreamAnim);
   if (slipstreamAnim_speed) slipstreamAnim_speed->show();
-  ROLL_SPEED = kTurboSpeed;
+  ROLL_SPEED = kBoostRollSpeed;
   turbo = true;
 }
 
 void OpponentBlendSpace::_on_slipstreamTimer_speed_timeout() {
   reset_effect(slipstreamAnim_speed);
-  // Turbo sneakers still running keep the speed; their own end sets it back.
-  if (!turbosneakers) {
-    ROLL_SPEED = isOnCarpet ? kCarpetSpeed : kNormalSpeed;
-    turbo = false;
-  }
+  end_slipstream_boost(*this, isOnCarpet);
   slipstreamMode = 0;
   slipstreamCurrentAnim = -1;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/sprite2d.h"
 #include "game/player/player.h"
 #include "game/player/racer_body.h"
+#include "game/player/racer_speeds.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
@@ -31,8 +32,6 @@ constexpr int kTickPattern = 3;
 constexpr int kTurboPattern = 0;
 constexpr int kShieldPattern = 1;
 
-constexpr double kTurboWalk = 90, kTurboRoll = 135;
-constexpr double kNormalWalk = 60, kNormalRoll = 90;
 constexpr double kShieldAcceleration = 400, kShieldFriction = 150;
 
 constexpr double kPickupRadius = 7;
@@ -207,8 +206,8 @@ void Collectible::energy_drink(int player) {
 }
 
 void give_turbo_sneakers(RacerBody& r, double turboTime) {
-  r.MAX_SPEED = kTurboWalk;
-  r.ROLL_SPEED = kTurboRoll;
+  r.MAX_SPEED = kTurboWalkSpeed;
+  r.ROLL_SPEED = kBoostRollSpeed;
   show_and_play(r.turboFX);
   if (r.turboTimer) r.turboTimer->start(turboTime);
   r.turbo = true;
@@ -218,8 +217,8 @@ void give_turbo_sneakers(RacerBody& r, double turboTime) {
 // The default handling back, at turbo speeds if a boost runs: this is what undoes a carpet or a
 // puddle for as long as the shield lasts.
 void give_wheel_shield(RacerBody& r, double turboTime) {
-  r.MAX_SPEED = r.turbo ? kTurboWalk : kNormalWalk;
-  r.ROLL_SPEED = r.turbo ? kTurboRoll : kNormalRoll;
+  r.MAX_SPEED = r.turbo ? kTurboWalkSpeed : kWalkSpeed;
+  r.ROLL_SPEED = r.turbo ? kBoostRollSpeed : kNormalRollSpeed;
   r.ACCELERATION = kShieldAcceleration;
   r.ROLL_FRICTION = kShieldFriction;
   show_and_play(r.tiresFX);

@@ -20,6 +20,10 @@
 #include "game/player/chair_types.h"
 #include "game/player/character_sheets.h"
 #include "game/player/player_animations.h"
+#include "game/player/racer_boosts.h"
+#include "game/player/racer_effects.h"
+#include "game/player/racer_handling.h"
+#include "game/player/racer_speeds.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
@@ -31,22 +35,11 @@ namespace {
 constexpr int kCouchSeat = 10;
 // How far a racer that gets off its chair stands below it.
 constexpr double kStepOffDistance = 8.0;
-// An axis this fast counts as rolling fast: less grip, and the slipstream shows behind.
-constexpr double kFastAxis = 50.0;
-constexpr double kFastGrip = 0.8;
-constexpr double kRidingPushBase = 600.0;
-constexpr double kWalkingPush = 300.0;
 constexpr int kOnFootPower = 3;
 constexpr double kFinishStopDelay = 0.5;
-constexpr double kWaterRollFriction = 50.0;
-constexpr double kCarpetRollSpeed = 30.0;
 constexpr int kSecretSeason = 4;
 constexpr int kPushedPattern = 2;
 constexpr double kSweatyEnergy = 35.0;
-constexpr double kBoostRollSpeed = 135.0;
-constexpr double kNormalRollSpeed = 90.0;
-constexpr double kCarpetBoostRollSpeed = 75.0;
-constexpr double kWalkSpeed = 60.0;
 constexpr double kTiredWalkSpeed = 40.0;
 constexpr double kTiredSpeedPenalty = -20.0;
 constexpr double kTiredAccelPenalty = -25.0;
@@ -103,7 +96,7 @@ void Player::_ready() {
   accelModifierEnergy = 0;
   for (eng::AnimatedSprite2D* b :
        {annoyedBubble, sweatBubble, loveBubble, smileBubble, fearBubble, water})
-    reset_bubble(b);
+    reset_effect(b);
   initial_acceleration = ACCELERATION;
   initial_roll_friction = ROLL_FRICTION;
   updateChar();
@@ -404,8 +397,7 @@ void Player::roll(int chair, eng::Vec2 input, double delta) {
   const double accel = ACCELERATION + accelModifier + accelModifierEnergy;
   velocity = eng::move_toward(velocity, input * top, accel * delta);
   const double base = wasOnWater ? double(no_control_acceleration) : initial_acceleration;
-  const bool fast = std::abs(velocity.x) >= kFastAxis || std::abs(velocity.y) >= kFastAxis;
-  ACCELERATION = fast ? kFastGrip * base : base;
+  const bool fast = take_speed_grip(*this, velocity, base);
   set_slipstream_shape(fast);
   // The stream trails behind the way the rider steers.
   if (slipstreamNode) slipstreamNode->rotation = std::atan2(input.x, -input.y);
@@ -456,11 +448,10 @@ void Player::push_response(double delta) {
   Stats_Signals* s = stats();
   if (s && s->setting_int("Vibrations") == 1) s->bus.vibrate.emit(id, kPushedPattern, id - 1);
   if (s && s->seasonEvent == kSecretSeason && loveBubble) {
-    show_bubble(loveBubble);
+    show_effect(loveBubble);
     if (LoveBubbleTimer) LoveBubbleTimer->start(1.0);
   }
-  const double factor = is_riding() ? kRidingPushBase + powerModifier : kWalkingPush;
-  velocity += PushAwayArea->get_push_vector() * delta * factor;
+  velocity += PushAwayArea->get_push_vector() * delta * push_strength(*this, is_riding());
   move();
 }
 
@@ -475,7 +466,7 @@ void Player::use_state() {
   } else if (is_near_couch_up) {
     s->bus.sit_down.emit(this);
     if (sprite) sprite->frame = art::racer_frame(art::FrameKind::Couch);
-    show_bubble(loveBubble);
+    show_effect(loveBubble);
     travel("Sit");
     state = SIT;
   } else if (is_near_pool && !is_in_pool) {
@@ -514,7 +505,7 @@ void Player::use_animation_finished() {
 void Player::sit_still() {
   travel("Sit");
   if (!use_counts()) return;
-  reset_bubble(loveBubble);
+  reset_effect(loveBubble);
   Stats_Signals* s = stats();
   if (s) s->bus.no_heal.emit(id, this);
   if (s && s->energy(id) > kSweatyEnergy && sweatBubble) sweatBubble->hide();
@@ -548,11 +539,11 @@ void Player::take_chair(int chair) {
   // carpet or puddle it is already standing in.
   if (wasOnCarpet) {
     ROLL_SPEED = kCarpetRollSpeed;
-    show_bubble(annoyedBubble);
+    show_effect(annoyedBubble);
   } else if (wasOnWater) {
     ACCELERATION = no_control_acceleration;
     ROLL_FRICTION = kWaterRollFriction;
-    show_bubble(annoyedBubble);
+    show_effect(annoyedBubble);
   }
   state = MOVE;
 }
@@ -575,7 +566,7 @@ void Player::leave_chair(int chair) {
   s->bus.sit.emit(kOnFoot, id);
   travel("Walk");
   ACCELERATION = initial_acceleration;
-  reset_bubble(annoyedBubble);
+  reset_effect(annoyedBubble);
 }
 
 // Steps 8 px down off the chair, but never into a wall.
@@ -625,7 +616,7 @@ void Player::is_near_smoker(int player_id) {
 void Player::away_from_smoker(int player_id) {
   if (player_id != id) return;
   nearSmoker = false;
-  reset_bubble(loveBubble);
+  reset_effect(loveBubble);
 }
 void Player::nearPC(bool isNear, int player_id) {
   if (player_id == id) isNearPC = isNear;
@@ -646,34 +637,20 @@ void Player::stand_still(int player_id) {
 }
 
 void Player::_on_LoveBubbleTimer_timeout() {
-  reset_bubble(loveBubble);
+  reset_effect(loveBubble);
 }
 
 void Player::fear() {
-  show_bubble(fearBubble);
+  show_effect(fearBubble);
   if (smileBubble) smileBubble->hide();
 }
 
 void Player::noFear() {
-  reset_bubble(fearBubble);
+  reset_effect(fearBubble);
 }
 
 void Player::destroy() {
   queue_free();
-}
-
-void Player::reset_bubble(eng::AnimatedSprite2D* bubble) {
-  if (!bubble) return;
-  bubble->hide();
-  bubble->stop();
-  bubble->set_frame(0);
-}
-
-void Player::show_bubble(eng::AnimatedSprite2D* bubble) {
-  if (!bubble) return;
-  bubble->set_frame(0);
-  bubble->show();
-  bubble->play();
 }
 
 // --- slipstream ------------------------------------------------------------------------------
@@ -683,9 +660,7 @@ void Player::set_slipstream_shape(bool on) {
 }
 
 void Player::_on_slipstream_body(eng::Node* body, bool entered) {
-  RacerBody* racer = racer_of(body);
-  if (!racer || racer == static_cast<RacerBody*>(this)) return;
-  if (Stats_Signals* s = stats()) s->bus.slipstream.emit(entered, racer->id);
+  announce_slipstream(*this, body, entered);
 }
 
 // --- surfaces --------------------------------------------------------------------------------
@@ -693,14 +668,14 @@ void Player::_on_slipstream_body(eng::Node* body, bool entered) {
 void Player::slow_roll(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
   ROLL_SPEED = turbo ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
-  show_bubble(annoyedBubble);
+  show_effect(annoyedBubble);
   wasOnCarpet = true;
 }
 
 void Player::normal_roll(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
   ROLL_SPEED = turbo ? kBoostRollSpeed : kNormalRollSpeed;
-  reset_bubble(annoyedBubble);
+  reset_effect(annoyedBubble);
   wasOnCarpet = false;
 }
 
@@ -708,7 +683,7 @@ void Player::no_control(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
   ACCELERATION = no_control_acceleration;
   ROLL_FRICTION = kWaterRollFriction;
-  show_bubble(annoyedBubble);
+  show_effect(annoyedBubble);
   wasOnWater = true;
 }
 
@@ -717,7 +692,7 @@ void Player::normal_control(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
   ACCELERATION = initial_acceleration;
   ROLL_FRICTION = initial_roll_friction;
-  reset_bubble(annoyedBubble);
+  reset_effect(annoyedBubble);
   wasOnWater = false;
 }
 
@@ -733,23 +708,17 @@ void Player::_on_OilTimer_timeout() {
 
 // --- boosts ----------------------------------------------------------------------------------
 
-// A slipstream boost that still runs keeps its speed; the walking speed always falls back.
 void Player::_on_TurboTimer_timeout() {
-  if (slipstreamMode != 2) {
-    turbo = false;
-    ROLL_SPEED = wasOnCarpet ? kCarpetRollSpeed : kNormalRollSpeed;
-  }
-  MAX_SPEED = kWalkSpeed;
-  turbosneakers = false;
+  end_turbo_sneakers(*this, slipstreamMode == 2, wasOnCarpet);
 }
 
 void Player::_on_turbo_animation_finished() {
-  reset_bubble(turboFX);
+  reset_effect(turboFX);
 }
 
 void Player::_on_TiresTimer_timeout() {
   tires = false;
-  reset_bubble(tiresFX);
+  reset_effect(tiresFX);
   if (tiresPatternTimer) tiresPatternTimer->stop();
 }
 
@@ -788,16 +757,12 @@ void Player::_on_slipstreamTimer_timeout() {
   turbo = true;
 }
 
-// Turbo sneakers that still run keep the boost's speed.
 void Player::_on_slipstreamTimer_speed_timeout() {
   if (slipstreamAnim_speed) {
     slipstreamAnim_speed->hide();
     slipstreamAnim_speed->stop();
   }
-  if (!turbosneakers) {
-    ROLL_SPEED = wasOnCarpet ? kCarpetRollSpeed : kNormalRollSpeed;
-    turbo = false;
-  }
+  end_slipstream_boost(*this, wasOnCarpet);
   slipstreamMode = 0;
   slipstreamCurrentAnim = -1;
 }
@@ -873,11 +838,11 @@ void Player::check_energy() {
 }
 
 void Player::low_energy() {
-  show_bubble(sweatBubble);
+  show_effect(sweatBubble);
 }
 
 void Player::normal_energy() {
-  reset_bubble(sweatBubble);
+  reset_effect(sweatBubble);
 }
 
 // Out of energy the racer goes on, only slower, until a drink or food gives some back.

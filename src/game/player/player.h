@@ -202,8 +202,6 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void find_children();
   void bind_animation();
   void subscribe();
-  void reset_bubble(eng::AnimatedSprite2D* bubble);
-  void show_bubble(eng::AnimatedSprite2D* bubble);
 
   void name_actions();
   eng::Vec2 input_vector() const;
