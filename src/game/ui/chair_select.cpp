@@ -16,6 +16,7 @@
 #include "game/player/character_sheets.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/cheat_code_detector.h"
+#include "game/ui/select_screen.h"
 #include "game/ui/snow.h"
 
 namespace game {
@@ -181,10 +182,7 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
   detector = add<CheatCodeDetector>(std::vector<std::string>{"frogsleep"});
   detector->cheat_detected.connect(
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
-  SecretTint = L->add<eng::ui::ColorRect>("SecretTint", eng::Color{0.9f, 0.3f, 0.6f, 0.18f});
-  SecretTint->set_rect({{0, 0}, {320, 180}});
-  SecretTint->mouse_filter = eng::ui::MouseFilter::Ignore;
-  SecretTint->hide();
+  SecretTint = add_secret_tint(L);
   L->add<Falling_Snow>("Falling_Snow");
 }
 
@@ -221,12 +219,7 @@ void Chair_select::_ready() {
   set_panel_tints(1);
   // 5. Season.
   const int season = s->seasonEvent;
-  Noise->visible = season == 1;
-  SecretTint->visible = season == 4;
-  if (season >= 1 && season <= 4) {
-    const Season_music m = season_music(season, kMenuMusic);
-    music->set_stream(m.stream, m.volume_db);
-  }
+  apply_select_season(season, *Noise, *SecretTint, *music);
   // 6. and 7.
   PlayerButton->visible = s->race_mode >= 100;
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
@@ -293,14 +286,11 @@ void Chair_select::_on_GO_pressed() {
 }
 
 void Chair_select::_on_Back_pressed() {
-  menu_tick(1);
-  st().playbackPosition = music->get_playback_position();
-  if (tree()) tree()->change_scene("UI/Track_select");
+  go_on_with_music(*this, *music, "UI/Track_select");
 }
 
 void Chair_select::_on_Title_pressed() {
-  menu_tick(1);
-  if (tree()) tree()->change_scene("UI/Title");
+  go_to_title(*this);
 }
 
 void Chair_select::_on_SecretCode_toggled(bool pressed) {
@@ -322,21 +312,12 @@ void Chair_select::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
 }
 
 void Chair_select::_input(const eng::InputEvent& event) {
-  if (!tree()) return;
-  if (tree()->input().event_presses(event, "fullscreen")) {
-    toggle_fullscreen_setting();
-    tree()->set_input_as_handled();
-  } else if (tree()->input().event_presses(event, "ui_cancel")) {
-    _on_Back_pressed();
-    tree()->set_input_as_handled();
-  }
+  select_screen_input(*this, event, [this] { _on_Back_pressed(); });
 }
 
 void Chair_select::_os_request(eng::OsRequest request) {
-  if (request == eng::OsRequest::GoBack)
-    _on_Back_pressed();
-  else
-    _on_Title_pressed();
+  select_screen_os_request(
+      request, [this] { _on_Back_pressed(); }, [this] { _on_Title_pressed(); });
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/player/character_sheets.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/cheat_code_detector.h"
+#include "game/ui/select_screen.h"
 #include "game/ui/snow.h"
 
 namespace game {
@@ -334,10 +335,7 @@ void Char_select::build() {
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
 
   CanvasLayer_Noise = add_picture(L, "CanvasLayer_Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
-  SecretTint = L->add<eng::ui::ColorRect>("SecretTint", eng::Color{0.9f, 0.3f, 0.6f, 0.18f});
-  SecretTint->set_rect({{0, 0}, {320, 180}});
-  SecretTint->mouse_filter = eng::ui::MouseFilter::Ignore;
-  SecretTint->hide();
+  SecretTint = add_secret_tint(L);
 }
 
 std::unique_ptr<Char_select> make_Char_select() {
@@ -658,25 +656,15 @@ void Char_select::_on_arrow_page_down_pressed() {
 // --- leaving ------------------------------------------------------------------------------------
 
 void Char_select::_on_GO_pressed() {
-  menu_tick(1);
-  st().playbackPosition = music->get_playback_position();
-  if (tree()) tree()->change_scene("UI/Track_select");
+  go_on_with_music(*this, *music, "UI/Track_select");
 }
 
 void Char_select::_on_Title_pressed() {
-  menu_tick(1);
-  if (tree()) tree()->change_scene("UI/Title");
+  go_to_title(*this);
 }
 
 void Char_select::_input(const eng::InputEvent& event) {
-  if (!tree()) return;
-  if (tree()->input().event_presses(event, "fullscreen")) {
-    toggle_fullscreen_setting();
-    tree()->set_input_as_handled();
-  } else if (tree()->input().event_presses(event, "ui_cancel")) {
-    _on_Title_pressed();
-    tree()->set_input_as_handled();
-  }
+  select_screen_input(*this, event, [this] { _on_Title_pressed(); });
 }
 
 void Char_select::_os_request(eng::OsRequest) {

@@ -72,6 +72,25 @@ void set_int(const char* key, int64_t v) {
   st().set_setting(key, eng::Value(v));
 }
 
+// One arrow press on the music row; the mixer follows at once so the player hears the step.
+void step_music_volume(bool right) {
+  Stats_Signals& s = st();
+  const Volume_step v =
+      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), right);
+  if (v.changed) {
+    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
+    s.set_setting("Music_Volume", eng::Value(v.db));
+    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
+  }
+}
+
+// One arrow press on the language row: records the next locale and gives it back.
+int step_locale(bool right) {
+  const int next = language_arrow(int(st().setting_int("Locale")), right);
+  set_int("Locale", next);
+  return next;
+}
+
 }  // namespace
 
 void Title::build_options_menu() {
@@ -148,30 +167,16 @@ void Title::volume_press() {
 
 void Title::_on_volume_arrow_left_pressed() {
   volume_press();
-  Stats_Signals& s = st();
-  const Volume_step v =
-      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), false);
-  if (v.changed) {
-    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
-    s.set_setting("Music_Volume", eng::Value(v.db));
-    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
-  }
+  step_music_volume(false);
   show_volume();
-  s.save_data();
+  st().save_data();
 }
 
 void Title::_on_volume_arrow_right_pressed() {
   volume_press();
-  Stats_Signals& s = st();
-  const Volume_step v =
-      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), true);
-  if (v.changed) {
-    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
-    s.set_setting("Music_Volume", eng::Value(v.db));
-    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
-  }
+  step_music_volume(true);
   show_volume();
-  s.save_data();
+  st().save_data();
 }
 
 void Title::show_switch_rows() {
@@ -234,16 +239,14 @@ void Title::_on_Season_arrow_right_pressed() {
 
 void Title::_on_Language_arrow_left_pressed() {
   menu_tick(1);
-  const int next = language_arrow(int(st().setting_int("Locale")), false);
-  set_int("Locale", next);
+  const int next = step_locale(false);
   translation();
   remapInputs(next);
 }
 
 void Title::_on_Language_arrow_right_pressed() {
   menu_tick(1);
-  const int next = language_arrow(int(st().setting_int("Locale")), true);
-  set_int("Locale", next);
+  const int next = step_locale(true);
   translation();
   remapInputs(next);
 }

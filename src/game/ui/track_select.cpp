@@ -20,6 +20,7 @@
 #include "game/level/race_lines.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/mode_menu.h"
+#include "game/ui/select_screen.h"
 #include "game/ui/snow.h"
 
 namespace game {
@@ -368,10 +369,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
   Select_Chair->pressed.connect(this, [this] { _on_Select_Chair_pressed(); });
   Back->pressed.connect(this, [this] { _on_Back_pressed(); });
   Title->pressed.connect(this, [this] { _on_Title_pressed(); });
-  SecretTint = L->add<eng::ui::ColorRect>("SecretTint", eng::Color{0.9f, 0.3f, 0.6f, 0.18f});
-  SecretTint->set_rect({{0, 0}, {320, 180}});
-  SecretTint->mouse_filter = eng::ui::MouseFilter::Ignore;
-  SecretTint->hide();
+  SecretTint = add_secret_tint(L);
   L->add<Falling_Snow>("Falling_Snow");
 }
 
@@ -396,12 +394,7 @@ void Track_select::_ready() {
   arrow_left_track->grab_focus();
   // 4. Season.
   const int season = s->seasonEvent;
-  Noise->visible = season == 1;
-  SecretTint->visible = season == 4;
-  if (season >= 1 && season <= 4) {
-    const Season_music m = season_music(season, kMenuMusic);
-    music->set_stream(m.stream, m.volume_db);
-  }
+  apply_select_season(season, *Noise, *SecretTint, *music);
   // 5.
   if (is_collect_mode(s->race_mode))
     for (eng::CanvasItem* c :
@@ -478,20 +471,15 @@ void Track_select::_on_arrow_right_rounds_pressed() {
 }
 
 void Track_select::_on_Select_Chair_pressed() {
-  menu_tick(1);
-  st().playbackPosition = music->get_playback_position();
-  if (tree()) tree()->change_scene("UI/Chair_select");
+  go_on_with_music(*this, *music, "UI/Chair_select");
 }
 
 void Track_select::_on_Back_pressed() {
-  menu_tick(1);
-  st().playbackPosition = music->get_playback_position();
-  if (tree()) tree()->change_scene("UI/Char_select");
+  go_on_with_music(*this, *music, "UI/Char_select");
 }
 
 void Track_select::_on_Title_pressed() {
-  menu_tick(1);
-  if (tree()) tree()->change_scene("UI/Title");
+  go_to_title(*this);
 }
 
 // A preview that reached its end starts again; the paused ones stay where they are.
@@ -512,21 +500,12 @@ void Track_select::_on_Rozezer_Background_finished() {
 }
 
 void Track_select::_input(const eng::InputEvent& event) {
-  if (!tree()) return;
-  if (tree()->input().event_presses(event, "fullscreen")) {
-    toggle_fullscreen_setting();
-    tree()->set_input_as_handled();
-  } else if (tree()->input().event_presses(event, "ui_cancel")) {
-    _on_Back_pressed();
-    tree()->set_input_as_handled();
-  }
+  select_screen_input(*this, event, [this] { _on_Back_pressed(); });
 }
 
 void Track_select::_os_request(eng::OsRequest request) {
-  if (request == eng::OsRequest::GoBack)
-    _on_Back_pressed();
-  else
-    _on_Title_pressed();
+  select_screen_os_request(
+      request, [this] { _on_Back_pressed(); }, [this] { _on_Title_pressed(); });
 }
 
 }  // namespace game
