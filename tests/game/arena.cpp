@@ -58,6 +58,13 @@ void Arena::SetUp() {
   register_scene();
 }
 
+void MovingArena::SetUp() {
+  Arena::SetUp();
+  start();
+  allow_movement();
+  step();
+}
+
 void Arena::TearDown() {
   std::filesystem::remove_all(dir);
 }

@@ -55,4 +55,11 @@ class Arena : public headless::Run {
   std::vector<std::string> messages;  // a log the tests may fill from bus subscriptions
 };
 
+// The arena already started, every racer free to move and one frame run: where most racer
+// tests begin before they press anything.
+class MovingArena : public Arena {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace arena

@@ -10,14 +10,8 @@ using arena::Arena;
 using eng::Vec2;
 using game::Player;
 
-class Finish : public Arena {
+class Finish : public arena::MovingArena {
  protected:
-  void SetUp() override {
-    Arena::SetUp();
-    start();
-    allow_movement();
-    step();
-  }
   // Rolling right on chair 2 at full speed.
   Player* rolling() {
     Player* p = player(1);

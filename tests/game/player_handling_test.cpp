@@ -115,15 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows), [](co
   return std::string(game::kChairTypes[size_t(info.param.type)].name);
 });
 
-class Handling : public Arena {
- protected:
-  void SetUp() override {
-    Arena::SetUp();
-    start();
-    allow_movement();
-    step();
-  }
-};
+class Handling : public arena::MovingArena {};
 
 TEST_F(Handling, CarpetAndTurboCombineWithTheTypesOffset) {
   stats->chairType[0] = 1;  // Office_Rogue: 3 slower than the racer's own rolling speed

@@ -12,15 +12,7 @@ using arena::Arena;
 using eng::Vec2;
 using game::Player;
 
-class Seat : public Arena {
- protected:
-  void SetUp() override {
-    Arena::SetUp();
-    start();
-    allow_movement();
-    step();
-  }
-};
+class Seat : public arena::MovingArena {};
 
 TEST_F(Seat, EveryRacerHearsEveryChairsFirstAnnouncement) {
   for (int id : {1, 2})

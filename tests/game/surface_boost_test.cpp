@@ -66,15 +66,8 @@ const SurfaceCase kSurfaceCases[] = {
 };
 // clang-format on
 
-class SurfaceAndBoost : public Arena, public ::testing::WithParamInterface<SurfaceCase> {
- protected:
-  void SetUp() override {
-    Arena::SetUp();
-    start();
-    allow_movement();
-    step();
-  }
-};
+class SurfaceAndBoost : public arena::MovingArena,
+                        public ::testing::WithParamInterface<SurfaceCase> {};
 
 TEST_P(SurfaceAndBoost, EndsWithTheHandlingTheRulesGive) {
   Player* p = player(1);
