@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include <fmt/format.h>
@@ -58,6 +59,18 @@ inline std::map<std::string, int> drive_lap(const game::Home_Level& level, int64
 // A strength in twentieths as the input script writes it.
 inline std::string strength_text(int twentieths) {
   return fmt::format("{:.2f}", twentieths / 20.0);
+}
+
+// Writes frame `frame`'s script lines that take the held actions from `held` to `want`:
+// releases first, then presses of new or changed strengths. `held` becomes `want`.
+inline void write_changes(std::ostream& lines, int64_t frame, std::map<std::string, int>& held,
+                          const std::map<std::string, int>& want) {
+  for (const auto& [action, s] : held)
+    if (!want.count(action)) lines << frame << " release " << action << "\n";
+  for (const auto& [action, s] : want)
+    if (!held.count(action) || held.at(action) != s)
+      lines << frame << " press " << action << " " << strength_text(s) << "\n";
+  held = want;
 }
 
 }  // namespace e2e

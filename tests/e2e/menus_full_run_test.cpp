@@ -64,12 +64,7 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
     auto* finish = level ? dynamic_cast<game::Finish*>(level->find_child("Finish")) : nullptr;
     if (level && results_at < 0) {
       const auto want = e2e::drive_lap(*level, f);
-      for (const auto& [action, s] : held)
-        if (!want.count(action)) lines << f << " release " << action << "\n";
-      for (const auto& [action, s] : want)
-        if (!held.count(action) || held.at(action) != s)
-          lines << f << " press " << action << " " << e2e::strength_text(s) << "\n";
-      held = want;
+      e2e::write_changes(lines, f, held, want);
       if (finish && finish->visible) {
         results_at = f;
         for (const auto& [action, s] : held)

@@ -110,12 +110,7 @@ std::string record_script(const std::string& user_dir) {
   for (int64_t f = 0; f < kMaxFrames; ++f) {
     std::ostringstream lines;
     const auto want = e2e::drive_lap(*game.level(), f);
-    for (const auto& [action, s] : held)
-      if (!want.count(action)) lines << f << " release " << action << "\n";
-    for (const auto& [action, s] : want)
-      if (!held.count(action) || held.at(action) != s)
-        lines << f << " press " << action << " " << e2e::strength_text(s) << "\n";
-    held = want;
+    e2e::write_changes(lines, f, held, want);
     if (shown_at < 0 && game.results_visible()) shown_at = f;
     if (shown_at >= 0 && f == shown_at + kFramesAfterResults) lines << f << " quit\n";
     std::string error;
