@@ -678,9 +678,8 @@ void Char_select::_on_SecretCode_toggled(bool pressed) {
 }
 
 void Char_select::_on_SecretTextfield_text_entered(const std::string& text) {
-  const std::string entered = text;
-  _on_CheatCodeDetector_cheat_detected(entered);
-  code.SecretTextfield->clear();
+  code_field_entered(code, text,
+                     [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
 }
 
 void Char_select::_on_CheatCodeDetector_cheat_detected(const std::string& c) {

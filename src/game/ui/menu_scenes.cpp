@@ -151,4 +151,11 @@ void code_field_toggled(const Code_field& f, bool pressed) {
   }
 }
 
+void code_field_entered(const Code_field& f, const std::string& text,
+                        const std::function<void(const std::string&)>& detected) {
+  const std::string entered = text;
+  detected(entered);
+  f.SecretTextfield->clear();
+}
+
 }  // namespace game

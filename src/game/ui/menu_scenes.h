@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +103,10 @@ struct Code_field {
 Code_field add_code_field(eng::Node* parent, eng::Vec2 at, std::string font);
 // The toggle's behaviour, the same on every screen: pressed shows the field and focuses it.
 void code_field_toggled(const Code_field& f, bool pressed);
+// A confirmed entry: `detected` judges a copy of it, since `text` may be the field's own text
+// that the clearing rewrites; then the field empties for the next try.
+void code_field_entered(const Code_field& f, const std::string& text,
+                        const std::function<void(const std::string&)>& detected);
 
 // Longest name a player can type, in characters.
 inline constexpr size_t kMaxNameLength = 12;

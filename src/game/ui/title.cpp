@@ -460,9 +460,8 @@ void Title::_on_SecretCode_toggled(bool pressed) {
 }
 
 void Title::_on_SecretTextfield_text_entered(const std::string& text) {
-  const std::string entered = text;
-  _on_CheatCodeDetector_cheat_detected(entered);
-  code.SecretTextfield->clear();
+  code_field_entered(code, text,
+                     [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
 }
 
 void Title::_on_Instagram_pressed() {
