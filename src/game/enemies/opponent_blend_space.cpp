@@ -22,6 +22,7 @@
 #include "game/player/racer_effects.h"
 #include "game/player/racer_handling.h"
 #include "game/player/racer_speeds.h"
+#include "game/player/racer_timers.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -241,14 +242,8 @@ void OpponentBlendSpace::subscribe() {
   on(RetargetTimer, &OpponentBlendSpace::_on_RetargetTimer_timeout);
   on(RetargetStartTimer, &OpponentBlendSpace::_on_RetargetStartTimer_timeout);
   on(LetRollTimer, &OpponentBlendSpace::_on_LetRollTimer_timeout);
-  on(turboTimer, &OpponentBlendSpace::_on_TurboTimer_timeout);
-  on(tiresTimer, &OpponentBlendSpace::_on_TiresTimer_timeout);
-  on(slipstreamTimer, &OpponentBlendSpace::_on_slipstreamTimer_timeout);
-  on(slipstreamTimer_speed, &OpponentBlendSpace::_on_slipstreamTimer_speed_timeout);
-  on(LoveBubbleTimer, &OpponentBlendSpace::_on_LoveBubbleTimer_timeout);
   on(SendNameTimer, &OpponentBlendSpace::_on_SendNameTimer_timeout);
-  if (turboFX)
-    turboFX->animation_finished.connect(this, [this] { _on_turbo_animation_finished(); });
+  connect_boost_timers(*this);
   if (slipstreamarea) {
     slipstreamarea->body_entered.connect(
         this, [this](eng::Node* b) { _on_slipstreamarea_body_entered(b); });

@@ -24,6 +24,7 @@
 #include "game/player/racer_effects.h"
 #include "game/player/racer_handling.h"
 #include "game/player/racer_speeds.h"
+#include "game/player/racer_timers.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
@@ -267,17 +268,11 @@ void Player::connect_timers() {
   auto on = [this](eng::Timer* t, void (Player::*fn)()) {
     if (t) t->timeout.connect(this, [this, fn] { (this->*fn)(); });
   };
-  on(LoveBubbleTimer, &Player::_on_LoveBubbleTimer_timeout);
   on(EnergyUseTimer, &Player::_on_EnergyUseTimer_timeout);
-  on(turboTimer, &Player::_on_TurboTimer_timeout);
-  on(tiresTimer, &Player::_on_TiresTimer_timeout);
   on(tiresPatternTimer, &Player::_on_TiresPatternTimer_timeout);
-  on(slipstreamTimer, &Player::_on_slipstreamTimer_timeout);
-  on(slipstreamTimer_speed, &Player::_on_slipstreamTimer_speed_timeout);
   on(slipstreamExitDelay, &Player::_on_slipstreamExitDelay_timeout);
   on(OilTimer, &Player::_on_OilTimer_timeout);
-  if (turboFX)
-    turboFX->animation_finished.connect(this, [this] { _on_turbo_animation_finished(); });
+  connect_boost_timers(*this);
 }
 
 // --- every frame and step --------------------------------------------------------------------
