@@ -123,7 +123,15 @@ TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
 }
 
 // The layout rules of LEVELS.md, checked on every home that has a map.
-class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {};
+class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {
+ protected:
+  std::string level_name() const { return "Home_Level" + std::to_string(GetParam()); }
+  // The homes get their maps one at a time; a home without one yet is skipped.
+  bool has_map() const {
+    return std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + level_name() +
+                                   ".tmj");
+  }
+};
 
 // A good lap on a regular chair, per track: the homes differ from a short tight flat to a long
 // house with a yard.
@@ -139,9 +147,8 @@ constexpr std::array<LapSeconds, 5> kLapSeconds{{
 }};
 
 TEST_P(EveryLevel, KeepsTheLayoutRules) {
-  const std::string name = "Home_Level" + std::to_string(GetParam());
-  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj"))
-    GTEST_SKIP() << name << " has no map yet";
+  const std::string name = level_name();
+  if (!has_map()) GTEST_SKIP() << name << " has no map yet";
   std::string error;
   auto lvl = game::load_level(name, error);
   ASSERT_TRUE(lvl) << error;
@@ -242,9 +249,7 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
 // line once and the zones in their numbered order, and the reported progress only rises.
 TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
   const int track = GetParam();
-  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/Home_Level" +
-                               std::to_string(track) + ".tmj"))
-    GTEST_SKIP() << "track " << track << " has no map yet";
+  if (!has_map()) GTEST_SKIP() << "track " << track << " has no map yet";
   stats->race_mode = 1;
   stats->addAI = true;
   start(false, track);
@@ -290,9 +295,8 @@ TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
 // Pickups, eggs and presents stand on floor a racer can get to from the grid, on foot or on a
 // chair (both have the same small body): not inside furniture, a wall or a closed room.
 TEST_P(EveryLevel, EveryPickupAndHuntItemCanBeReachedFromTheGrid) {
-  const std::string name = "Home_Level" + std::to_string(GetParam());
-  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj"))
-    GTEST_SKIP() << name << " has no map yet";
+  const std::string name = level_name();
+  if (!has_map()) GTEST_SKIP() << name << " has no map yet";
   std::string error;
   auto lvl = game::load_level(name, error);
   ASSERT_TRUE(lvl) << error;

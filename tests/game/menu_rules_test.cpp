@@ -26,15 +26,17 @@ std::vector<int> ring(int season, bool two, int start, bool right, int presses) 
   return out;
 }
 
+// Presses from `start` in one direction, and the values seen on the way, the start first.
+struct RingCase {
+  int season;
+  bool two;
+  int start;
+  bool right;
+  std::vector<int> expected;
+};
+
 TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
-  struct Case {
-    int season;
-    bool two;
-    int start;
-    bool right;
-    std::vector<int> expected;
-  };
-  const Case cases[] = {
+  const RingCase cases[] = {
       {3, true, 100, true, {100, 101, 114, 100}},
       {3, true, 100, false, {100, 114, 101, 100}},
       {3, false, 0, true, {0, 1, 14, 0}},
@@ -47,7 +49,7 @@ TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
       {2, false, 15, true, {15, 15}},
       {2, true, 115, false, {115, 115}},
   };
-  for (const Case& c : cases)
+  for (const RingCase& c : cases)
     EXPECT_EQ(ring(c.season, c.two, c.start, c.right, int(c.expected.size()) - 1), c.expected)
         << "season " << c.season << (c.two ? " two" : " one") << " from " << c.start
         << (c.right ? " right" : " left");
@@ -55,19 +57,12 @@ TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
 
 TEST(ModeRing, TheMenuPassesOverModesWithoutARaceScreen) {
   // The hunts have no race screen, so the arrows go round the racing modes only.
-  struct Case {
-    int season;
-    bool two;
-    int start;
-    bool right;
-    std::vector<int> expected;
-  };
-  const Case cases[] = {
+  const RingCase cases[] = {
       {2, false, 0, true, {0, 1, 0, 1}},     {2, false, 0, false, {0, 1, 0}},
       {1, true, 100, true, {100, 101, 100}}, {3, true, 101, false, {101, 100, 101}},
       {0, false, 1, true, {1, 0}},
   };
-  for (const Case& c : cases) {
+  for (const RingCase& c : cases) {
     std::vector<int> walk{c.start};
     for (size_t i = 1; i < c.expected.size(); ++i)
       walk.push_back(playable_mode_arrow(c.season, c.two, walk.back(), c.right));
