@@ -506,14 +506,14 @@ bool OpponentBlendSpace::mine(int chair, int player_id) const {
 
 void OpponentBlendSpace::slow_roll(int chair, int player_id) {
   if (!mine(chair, player_id)) return;
-  ROLL_SPEED = turbo ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
+  ROLL_SPEED = roll_speed(true, turbo);
   isOnCarpet = true;
   show_effect(annoyed_bubble);
 }
 
 void OpponentBlendSpace::normal_roll(int chair, int player_id) {
   if (!mine(chair, player_id)) return;
-  ROLL_SPEED = turbo ? kBoostRollSpeed : kNormalRollSpeed;
+  ROLL_SPEED = roll_speed(false, turbo);
   isOnCarpet = false;
   reset_effect(annoyed_bubble);
 }

@@ -662,14 +662,14 @@ void Player::_on_slipstream_body(eng::Node* body, bool entered) {
 
 void Player::slow_roll(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
-  ROLL_SPEED = turbo ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
+  ROLL_SPEED = roll_speed(true, turbo);
   show_effect(annoyedBubble);
   wasOnCarpet = true;
 }
 
 void Player::normal_roll(int chair, int player_id) {
   if (player_id != id || !valid_chair(chair) || !is_on_chair[size_t(chair)]) return;
-  ROLL_SPEED = turbo ? kBoostRollSpeed : kNormalRollSpeed;
+  ROLL_SPEED = roll_speed(false, turbo);
   reset_effect(annoyedBubble);
   wasOnCarpet = false;
 }

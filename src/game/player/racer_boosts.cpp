@@ -9,7 +9,7 @@ namespace {
 
 void end_roll_boost(RacerBody& racer, bool on_carpet) {
   racer.turbo = false;
-  racer.ROLL_SPEED = on_carpet ? kCarpetRollSpeed : kNormalRollSpeed;
+  racer.ROLL_SPEED = roll_speed(on_carpet, false);
 }
 
 }  // namespace

@@ -10,6 +10,13 @@ inline constexpr double kNormalRollSpeed = 90.0;
 inline constexpr double kBoostRollSpeed = 135.0;
 inline constexpr double kCarpetRollSpeed = 30.0;
 inline constexpr double kCarpetBoostRollSpeed = 75.0;
+
+// The roll speed a chair keeps on its floor, with a boost running or not.
+constexpr double roll_speed(bool on_carpet, bool boosted) {
+  if (on_carpet) return boosted ? kCarpetBoostRollSpeed : kCarpetRollSpeed;
+  return boosted ? kBoostRollSpeed : kNormalRollSpeed;
+}
+
 // A puddle takes most of the grip a chair has on a dry floor.
 inline constexpr double kWaterRollFriction = 50.0;
 
