@@ -37,7 +37,6 @@ constexpr Place_look kPlaces[6] = {
     {{1, 1, 1, 1}, "5th!", -1},
     {{1, 1, 1, 1}, "6th!", -1},
 };
-constexpr int kSecondPlaceConfetti = 100;
 
 bool time_mode_one(int mode) {
   return mode == 0 || mode == 1;
