@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cstdio>
 
+#include "art/palette.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
@@ -27,6 +28,8 @@ constexpr std::array<const char*, kChairCount> kChairPictures{
 // its nearness area reaches a racer standing right beside it.
 constexpr double kBodyHalf = 3.0;
 constexpr double kNearRadius = 14.0;
+constexpr double kLightRadius = 20.0;
+constexpr double kLightEnergy = 0.35;
 
 // Racers only: a body on a racer layer that really is a racer with an id in range.
 RacerBody* racer_on_racer_layer(eng::Node* body) {
@@ -118,7 +121,15 @@ std::unique_ptr<Desk_chair> make_desk_chair(int chair_id) {
   area->collision_mask = layers::kAnyRacer;
   area->set_monitorable(false);
   area->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kNearRadius));
-  chair->add<eng::PointLight2D>("Light2D");
+  // A small glow in the chair's own colour: six full-strength white lights standing close
+  // together turned the night of the seasons into a white blot.
+  auto* light = chair->add<eng::PointLight2D>("Light2D");
+  light->radius = kLightRadius;
+  light->energy = kLightEnergy;
+  if (chair_id >= 0 && chair_id < kChairCount) {
+    const eng::Rgba c = art::rgba(art::kChairColours[size_t(chair_id)].base);
+    light->color = eng::Color::rgba8(c.r, c.g, c.b);
+  }
   return chair;
 }
 
