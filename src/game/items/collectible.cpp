@@ -15,6 +15,7 @@
 #include "game/sounds/one_shot_sound.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
+#include "game/state/vibrate.h"
 
 namespace game {
 
@@ -27,10 +28,6 @@ constexpr double kHardEnergy = 50;
 constexpr int kEnergyDrink = 1;
 constexpr int kTurboSneakers = 2;
 constexpr int kWheelShield = 3;
-
-constexpr int kTickPattern = 3;
-constexpr int kTurboPattern = 0;
-constexpr int kShieldPattern = 1;
 
 constexpr double kShieldAcceleration = 400, kShieldFriction = 150;
 

@@ -28,6 +28,7 @@
 #include "game/sounds/one_shot_sound.h"
 #include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
+#include "game/state/vibrate.h"
 
 namespace game {
 
@@ -39,13 +40,11 @@ constexpr double kStepOffDistance = 8.0;
 constexpr int kOnFootPower = 3;
 constexpr double kFinishStopDelay = 0.5;
 constexpr int kSecretSeason = 4;
-constexpr int kPushedPattern = 2;
 constexpr double kSweatyEnergy = 35.0;
 constexpr double kTiredWalkSpeed = 40.0;
 constexpr double kTiredSpeedPenalty = -20.0;
 constexpr double kTiredAccelPenalty = -25.0;
 constexpr double kOilTime = 2.0;
-constexpr int kShieldPattern = 1;
 // Desk chairs 0 to 2 set the drain's period to one second the first time they start it.
 constexpr int kLastOneSecondChair = 2;
 constexpr double kDrainPeriod = 1.0;

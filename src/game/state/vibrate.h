@@ -14,6 +14,12 @@ struct VibrationPattern {
   double seconds;
 };
 
+// The patterns senders ask for, as numbers of the `vibrate` message.
+inline constexpr int kTurboPattern = 0;
+inline constexpr int kShieldPattern = 1;
+inline constexpr int kPushedPattern = 2;
+inline constexpr int kTickPattern = 3;
+
 // 0 turbo, 1 wheel shield, 2 pushed by another racer, 3 short tick.
 inline constexpr std::array<VibrationPattern, 4> kVibrationPatterns{{
     {200, 0.0, 0.5, 0.2},
