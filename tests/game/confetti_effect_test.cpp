@@ -5,7 +5,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "game/effects/confetti.h"
-#include "game/ui/sound_player.h"
+#include "game/sounds/sound_player.h"
 
 namespace {
 

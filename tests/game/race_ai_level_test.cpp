@@ -9,9 +9,9 @@
 
 #include "engine/path/path2d.h"
 #include "engine/ui/label.h"
-#include "game/ui/finish.h"
-#include "game/ui/race_ui_ai.h"
-#include "game/ui/records.h"
+#include "game/ui/race/finish.h"
+#include "game/ui/race/race_ui_ai.h"
+#include "game/ui/race/records.h"
 #include "level_fixture.h"
 
 namespace level_test {

@@ -22,7 +22,7 @@
 #include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
-#include "game/ui/menu_scenes.h"
+#include "game/ui/menus/menu_scenes.h"
 
 namespace game {
 

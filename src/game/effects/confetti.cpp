@@ -5,7 +5,7 @@
 
 #include "engine/core/random.h"
 #include "engine/render/canvas.h"
-#include "game/ui/sound_player.h"
+#include "game/sounds/sound_player.h"
 
 namespace game {
 

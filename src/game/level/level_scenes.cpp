@@ -9,7 +9,7 @@
 #include "game/level/home_level_split.h"
 #include "game/level/level_builder.h"
 #include "game/state/stats_signals.h"
-#include "game/ui/screens.h"
+#include "game/ui/race/race_screens.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include "engine/core/node2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
-#include "game/ui/energy_ui.h"
-#include "game/ui/screens.h"
+#include "game/ui/race/energy_ui.h"
+#include "game/ui/race/race_screens.h"
 
 namespace game {
 

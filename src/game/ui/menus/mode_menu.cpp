@@ -1,0 +1,427 @@
+#include "game/ui/menus/mode_menu.h"
+
+#include "game/ui/race/race_screens.h"
+
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/state/stats_signals.h"
+#include "game/ui/menus/link_button.h"
+#include "game/ui/menus/title.h"
+
+namespace game {
+
+using eng::tr;
+
+// --- rules --------------------------------------------------------------------------------------
+
+int mode_arrow(int season, bool multiplayer, int m, bool right) {
+  if (season == 0 || season == 4) {
+    if (!multiplayer) {
+      if (!right) return m == 1 ? 0 : m <= 0 ? 1 : m;
+      return m == 0 ? 1 : m >= 1 ? 0 : m;
+    }
+    if (m == 100) return 101;
+    if (m == 101) return 100;
+    return m;
+  }
+  if (season < 1 || season > 3) return m;
+  // The season's own collect mode: 15 Halloween, 16 Christmas, 14 Easter.
+  const int c = season == 1 ? 15 : season == 2 ? 16 : 14;
+  if (!multiplayer) {
+    if (!right) return m <= 0 ? c : m == 1 ? 0 : m == c ? 1 : m;
+    return m == 0 ? 1 : m == 1 ? c : m == c ? 0 : m;
+  }
+  const int c2 = c + 100;
+  if (!right) return m == c2 ? 101 : m == 101 ? 100 : m <= 100 ? c2 : m;
+  return m == c2 ? 100 : m == 100 ? 101 : m == 101 ? c2 : m;
+}
+
+int playable_mode_arrow(int season, bool multiplayer, int m, bool right) {
+  int next = mode_arrow(season, multiplayer, m, right);
+  // The ring holds at most three modes, so two more steps always reach a playable one or m.
+  for (int i = 0; i < 2 && next != m && !race_mode_playable(next); ++i)
+    next = mode_arrow(season, multiplayer, next, right);
+  return race_mode_playable(next) ? next : m;
+}
+
+int one_player_form(int m) {
+  switch (m) {
+    case 100:
+    case 101:
+    case 114:
+    case 115:
+    case 116:
+      return m - 100;
+    default:
+      return m;
+  }
+}
+
+int two_player_form(int m) {
+  switch (m) {
+    case 0:
+    case 1:
+    case 14:
+    case 15:
+    case 16:
+      return m + 100;
+    default:
+      return m;
+  }
+}
+
+const char* mode_text_key(int m) {
+  switch (m) {
+    case 0:
+      return "TIME_ATTACK";
+    case 1:
+      return "RACE_AI";
+    case 14:
+      return "EGGHUNT";
+    case 15:
+      return "TRICK_OR_TREAT";
+    case 16:
+      return "XMAS_PRESENT_MADNESS";
+    case 100:
+      return "TIME_ATTACK_2P";
+    case 101:
+      return "RACE_AI_2P";
+    case 114:
+      return "EGGHUNT_2P";
+    case 115:
+      return "TRICK_OR_TREAT_2P";
+    case 116:
+      return "XMAS_PRESENT_MADNESS_2P";
+    default:
+      return nullptr;
+  }
+}
+
+const char* difficulty_key(int d) {
+  static constexpr const char* kKeys[] = {"CASUAL", "EASY", "NORMAL", "HARD"};
+  return d >= 0 && d <= 3 ? kKeys[d] : nullptr;
+}
+
+// --- the panel ----------------------------------------------------------------------------------
+
+namespace {
+
+const eng::Color kGreyed{0.5f, 0.5f, 0.5f, 1.0f};
+const eng::Color kNormal{1, 1, 1, 1};
+
+Stats_Signals& st() {
+  return *stats();
+}
+
+}  // namespace
+
+void Title::build_mode_menu() {
+  using eng::Rect2;
+  ModeMenu = layer->add<eng::ui::Panel>("ModeMenu");
+  ModeMenu->set_rect({{40, 26}, {240, 146}});
+  eng::ui::Panel* P = ModeMenu;
+  const std::string mf = kTitleFonts[6];
+  const std::string df = kTitleFonts[7];
+  GameModeLabel = add_label(P, "GameModeLabel", {{0, 4}, {240, 14}}, {}, mf);
+  GameModeLabel->align = eng::ui::HAlign::Center;
+  mode_arrow_left =
+      add_icon_button(P, "mode_arrow_left", {{20, 22}, {12, 12}}, "UI/arrow_left.png");
+  GameModeSelection = add_label(P, "GameModeSelection", {{34, 20}, {172, 14}}, {}, mf);
+  GameModeSelection->align = eng::ui::HAlign::Center;
+  mode_arrow_right =
+      add_icon_button(P, "mode_arrow_right", {{208, 22}, {12, 12}}, "UI/arrow_right.png");
+  mode_arrow_left->pressed.connect(this, [this] { _on_mode_arrow_left_pressed(); });
+  mode_arrow_right->pressed.connect(this, [this] { _on_mode_arrow_right_pressed(); });
+
+  AIButton = P->add<eng::ui::CheckButton>("AIButton");
+  AIButton->set_rect({{20, 40}, {14, 14}});
+  AIButton->toggled.connect(this, [this](bool on) { _on_AIButton_toggled(on); });
+  AIOpponents = add_label(P, "AIOpponents", {{38, 40}, {150, 14}}, {}, df);
+  CheckboxActive = add_picture(P, "CheckboxActive", {{20, 40}, {14, 14}}, "UI/Checkbox_active.png");
+
+  AIDiff_label = add_label(P, "AIDiff_label", {{20, 58}, {90, 14}}, {}, df);
+  AIdiff_arrow_left =
+      add_icon_button(P, "AIdiff_arrow_left", {{112, 60}, {12, 12}}, "UI/arrow_left.png");
+  AIDifficulty = add_label(P, "AIDifficulty", {{126, 58}, {80, 14}}, {}, df);
+  AIDifficulty->align = eng::ui::HAlign::Center;
+  AIdiff_arrow_right =
+      add_icon_button(P, "AIdiff_arrow_right", {{208, 60}, {12, 12}}, "UI/arrow_right.png");
+  AIdiff_arrow_left->pressed.connect(this, [this] { _on_AIdiff_arrow_left_pressed(); });
+  AIdiff_arrow_right->pressed.connect(this, [this] { _on_AIdiff_arrow_right_pressed(); });
+
+  struct NameRow {
+    eng::ui::Label** label;
+    eng::ui::LineEdit** field;
+    eng::ui::TextureRect** check;
+    eng::Timer** timer;
+    int player;
+  };
+  for (const NameRow& r : {NameRow{&PlayerName1, &NameField1, &NameCheck1, &NameTimer1, 1},
+                           NameRow{&PlayerName2, &NameField2, &NameCheck2, &NameTimer2, 2}}) {
+    const double y = r.player == 1 ? 80 : 98;
+    const std::string n = std::to_string(r.player);
+    *r.label = add_label(P, "PlayerName" + n, {{20, y + 1}, {80, 14}}, {}, df);
+    *r.field = P->add<eng::ui::LineEdit>("NameField" + n);
+    (*r.field)->set_rect({{104, y}, {96, 14}});
+    (*r.field)->font = df;
+    (*r.field)->max_length = kMaxNameLength;
+    *r.check = add_picture(P, "NameCheck" + n, {{204, y + 1}, {12, 12}}, "UI/Checkbox_active.png");
+    *r.timer = add<eng::Timer>("NameTimer" + n, 1.0, true);
+  }
+  NameField1->text_changed.connect(
+      this, [this](const std::string& t) { _on_NameField1_text_changed(t); });
+  NameField1->text_entered.connect(
+      this, [this](const std::string& t) { _on_NameField1_text_entered(t); });
+  NameField2->text_changed.connect(
+      this, [this](const std::string& t) { _on_NameField2_text_changed(t); });
+  NameField2->text_entered.connect(
+      this, [this](const std::string& t) { _on_NameField2_text_entered(t); });
+  NameTimer1->timeout.connect(this, [this] { _on_NameTimer1_timeout(); });
+  NameTimer2->timeout.connect(this, [this] { _on_NameTimer2_timeout(); });
+
+  // Down from the last name field leads to OK rather than to whichever button is nearer.
+  OKButton = add_button(P, "OKButton", {{40, 122}, {72, 16}}, {}, kTitleFonts[1]);
+  CancelButton = add_button(P, "CancelButton", {{128, 122}, {72, 16}}, {}, kTitleFonts[1]);
+  OKButton->pressed.connect(this, [this] { _on_OKButton_pressed(); });
+  CancelButton->pressed.connect(this, [this] { _on_CancelButton_pressed(); });
+  NameField2->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
+
+  QuitDialog = layer->add<eng::ui::Panel>("QuitDialog");
+  QuitDialog->set_rect({{80, 60}, {160, 64}});
+  QuitText = add_label(QuitDialog, "QuitText", {{4, 8}, {152, 28}}, {}, kTitleFonts[1]);
+  QuitText->align = eng::ui::HAlign::Center;
+  QuitText->autowrap = true;
+  YESButton_quit =
+      add_button(QuitDialog, "YESButton_quit", {{16, 40}, {56, 16}}, {}, kTitleFonts[1]);
+  NOButton_quit = add_button(QuitDialog, "NOButton_quit", {{88, 40}, {56, 16}}, {}, kTitleFonts[1]);
+  YESButton_quit->pressed.connect(this, [this] { _on_YESButton_quit_pressed(); });
+  NOButton_quit->pressed.connect(this, [this] { _on_NOButton_quit_pressed(); });
+}
+
+void Title::mode_select() {
+  Stats_Signals& s = st();
+  const int m = s.race_mode;
+  const char* key = mode_text_key(m);
+  if (!key) return;
+  GameModeSelection->set_text(tr(key));
+  if (m == 0 || m == 100) {
+    AIButton->set_disabled(false);
+    AIOpponents->modulate = kNormal;
+    AIButton->set_pressed(true);
+    CheckboxActive->hide();
+  } else if (m == 1 || m == 101) {
+    AIButton->set_pressed(true);
+    AIButton->set_disabled(true);
+    AIOpponents->modulate = kGreyed;
+    CheckboxActive->show();
+  } else if (s.addAI) {
+    AIButton->set_pressed(false);
+    AIButton->set_disabled(true);
+    AIOpponents->modulate = kGreyed;
+    CheckboxActive->hide();
+  }
+}
+
+void Title::difficulty_select() {
+  if (const char* key = difficulty_key(int(st().setting_int("Difficulty"))))
+    AIDifficulty->set_text(tr(key));
+}
+
+void Title::difficulty_row_look(bool on) {
+  for (eng::CanvasItem* c :
+       {static_cast<eng::CanvasItem*>(AIDiff_label), static_cast<eng::CanvasItem*>(AIDifficulty),
+        static_cast<eng::CanvasItem*>(AIdiff_arrow_left),
+        static_cast<eng::CanvasItem*>(AIdiff_arrow_right)})
+    c->modulate = on ? kNormal : kGreyed;
+  AIdiff_arrow_left->set_disabled(!on);
+  AIdiff_arrow_right->set_disabled(!on);
+}
+
+void Title::lock_main_screen() {
+  for (eng::ui::Button* b : {Play, Play2, Quit, Options})
+    b->set_disabled(true);
+  for (Link_button* l : links)
+    l->set_disabled(true);
+}
+
+void Title::unlock_main_screen() {
+  for (eng::ui::Button* b : {Play, Quit, Options})
+    b->set_disabled(false);
+  Play2->set_disabled(st().setting_int("Touch_active") != 0);
+  for (Link_button* l : links)
+    l->set_disabled(false);
+}
+
+void Title::_on_Play_pressed() {
+  _multiplayer = false;
+  menu_tick(1);
+  OptionsAnim_last = "open";
+  ModeMenu->show();
+  OKButton->grab_focus();
+  lock_main_screen();
+  NameField2->hide();
+  PlayerName2->hide();
+  NameCheck2->hide();
+  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
+  Stats_Signals& s = st();
+  if (s.race_mode >= 100) {
+    s.race_mode = one_player_form(s.race_mode);
+    mode_select();
+  }
+}
+
+void Title::_on_Play2_pressed() {
+  _multiplayer = true;
+  menu_tick(1);
+  OptionsAnim_last = "open";
+  ModeMenu->show();
+  OKButton->grab_focus();
+  lock_main_screen();
+  NameField2->show();
+  PlayerName2->show();
+  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, NameField2);
+  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField2);
+  Stats_Signals& s = st();
+  if (s.race_mode < 100) {
+    s.race_mode = two_player_form(s.race_mode);
+    mode_select();
+  }
+}
+
+void Title::_on_mode_arrow_left_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
+  if (next == s.race_mode) return;
+  s.race_mode = next;
+  mode_select();
+}
+
+void Title::_on_mode_arrow_right_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
+  if (next == s.race_mode) return;
+  s.race_mode = next;
+  mode_select();
+}
+
+void Title::_on_AIButton_toggled(bool on) {
+  menu_tick(1);
+  st().addAI = on;
+  difficulty_row_look(on);
+}
+
+void Title::_on_AIdiff_arrow_left_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  const int64_t d = s.setting_int("Difficulty");
+  s.set_setting("Difficulty", eng::Value(d == 0 ? int64_t(3) : d - 1));
+  difficulty_select();
+}
+
+void Title::_on_AIdiff_arrow_right_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  const int64_t d = s.setting_int("Difficulty");
+  s.set_setting("Difficulty", eng::Value(d == 3 ? int64_t(0) : d + 1));
+  difficulty_select();
+}
+
+void Title::take_name(int player, const std::string& text) {
+  Stats_Signals& s = st();
+  (player == 1 ? s.playerName1 : s.playerName2) = text;
+  (player == 1 ? NameCheck1 : NameCheck2)->show();
+}
+
+void Title::_on_NameField1_text_changed(const std::string& text) {
+  NameCheck1->hide();
+  playerNameSave1 = text;
+  NameTimer1->start(1.0);
+}
+
+void Title::_on_NameField2_text_changed(const std::string& text) {
+  NameCheck2->hide();
+  playerNameSave2 = text;
+  NameTimer2->start(1.0);
+}
+
+void Title::_on_NameField1_text_entered(const std::string& text) {
+  take_name(1, text);
+}
+
+void Title::_on_NameField2_text_entered(const std::string& text) {
+  take_name(2, text);
+}
+
+void Title::_on_NameTimer1_timeout() {
+  _on_NameField1_text_entered(playerNameSave1);
+}
+
+void Title::_on_NameTimer2_timeout() {
+  _on_NameField2_text_entered(playerNameSave2);
+}
+
+void Title::_on_OKButton_pressed() {
+  // A name typed less than a second ago is taken now rather than lost with the screen.
+  if (!NameTimer1->is_stopped()) {
+    NameTimer1->stop();
+    _on_NameTimer1_timeout();
+  }
+  if (!NameTimer2->is_stopped()) {
+    NameTimer2->stop();
+    _on_NameTimer2_timeout();
+  }
+  menu_tick(1);
+  unlock_main_screen();
+  music->stop();
+  st().save_data();
+  if (tree()) tree()->change_scene("UI/Char_select");
+}
+
+void Title::_on_CancelButton_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "close";
+  ModeMenu->hide();
+  Play->grab_focus();
+  unlock_main_screen();
+}
+
+void Title::_on_Quit_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "openQuit";
+  QuitDialog->show();
+  YESButton_quit->grab_focus();
+  lock_main_screen();
+}
+
+void Title::_on_YESButton_quit_pressed() {
+  if (tree()) tree()->quit(0);
+}
+
+void Title::_on_NOButton_quit_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "closeQuit";
+  QuitDialog->hide();
+  Options->grab_focus();
+  unlock_main_screen();
+}
+
+void Title::_on_Back_pressed() {
+  if (OptionsMenu->visible)
+    _on_OKButton_options_pressed();
+  else if (ModeMenu->visible)
+    _on_CancelButton_pressed();
+  else
+    _on_Quit_pressed();
+}
+
+}  // namespace game

@@ -1,0 +1,290 @@
+#include "game/ui/menus/options_menu.h"
+
+#include <cmath>
+
+#include "engine/audio/mixer.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/sprite2d.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/state/stats_signals.h"
+#include "game/ui/menus/title.h"
+
+namespace game {
+
+using eng::tr;
+
+// --- rules --------------------------------------------------------------------------------------
+
+Volume_step volume_step(double ui, double db, bool right) {
+  // Whole tenths, so ten steps from 0.0 give exactly 1.0.
+  const long tenths = std::lround(ui * 10.0);
+  if (!right) {
+    if (tenths >= 2) return {double(tenths - 1) / 10.0, db - 2.0, db - 2.0, true};
+    if (tenths == 1) return {0.0, -20.0, eng::kSilenceDb, true};
+  } else {
+    if (tenths <= 8 && tenths >= 0) return {double(tenths + 1) / 10.0, db + 2.0, db + 2.0, true};
+    if (tenths == 9) return {1.0, 0.0, 0.0, true};
+  }
+  return {ui, db, tenths <= 0 ? eng::kSilenceDb : db, false};
+}
+
+std::string volume_text(double ui) {
+  return " " + std::to_string(std::lround(ui * 100.0));
+}
+
+int season_arrow(int season, bool secret, bool right) {
+  const int last = secret ? 4 : 3;
+  if (!right) return season == 0 ? last : season - 1;
+  return season >= last ? 0 : season + 1;
+}
+
+int language_arrow(int locale, bool right) {
+  if (!right) return locale == 0 ? 4 : locale - 1;
+  return locale == 4 ? 0 : locale + 1;
+}
+
+const char* locale_code(int locale) {
+  static constexpr const char* kCodes[] = {"en", "de", "fr", "ja", "ru"};
+  return locale >= 0 && locale <= 4 ? kCodes[locale] : nullptr;
+}
+
+std::array<int, 9> title_font_sizes(int locale) {
+  if (locale == 4) return {18, 7, 10, 7, 7, 7, 10, 10, 11};
+  return {26, 11, 13, 9, 9, 9, 13, 13, 14};
+}
+
+const char* on_off_key(long long value) {
+  return value <= 0 ? "OFF_" : "ON_";
+}
+
+// --- the panel ----------------------------------------------------------------------------------
+
+namespace {
+
+Stats_Signals& st() {
+  return *stats();
+}
+
+void set_int(const char* key, int64_t v) {
+  st().set_setting(key, eng::Value(v));
+}
+
+// One arrow press on the music row; the mixer follows at once so the player hears the step.
+void step_music_volume(bool right) {
+  Stats_Signals& s = st();
+  const Volume_step v =
+      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), right);
+  if (v.changed) {
+    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
+    s.set_setting("Music_Volume", eng::Value(v.db));
+    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
+  }
+}
+
+// One arrow press on the language row: records the next locale and gives it back.
+int step_locale(bool right) {
+  const int next = language_arrow(int(st().setting_int("Locale")), right);
+  set_int("Locale", next);
+  return next;
+}
+
+}  // namespace
+
+void Title::build_options_menu() {
+  OptionsMenu = layer->add<eng::ui::Panel>("OptionsMenu");
+  OptionsMenu->set_rect({{40, 22}, {240, 150}});
+  struct RowDef {
+    Row* row;
+    const char* name;
+  };
+  const RowDef rows[] = {{&Touch, "Touch"},   {&Vibrations, "Vibrations"}, {&Glow, "Glow"},
+                         {&Season, "Season"}, {&Language, "Language"},     {&BigChair, "BigChair"}};
+  double y = 8;
+  for (const RowDef& d : rows) {
+    const std::string n = d.name;
+    const bool on_row = n != "Season" && n != "Language";
+    d.row->label =
+        add_label(OptionsMenu, n + "_label", {{12, y + 1}, {104, 14}}, {}, kTitleFonts[1]);
+    d.row->left = add_icon_button(OptionsMenu, n + "_arrow_left", {{118, y + 1}, {12, 12}},
+                                  "UI/arrow_left.png");
+    d.row->value =
+        add_label(OptionsMenu, on_row ? n + "_ON" : n, {{132, y}, {88, 14}}, {}, kTitleFonts[7]);
+    d.row->value->align = eng::ui::HAlign::Center;
+    d.row->right = add_icon_button(OptionsMenu, n + "_arrow_right", {{222, y + 1}, {12, 12}},
+                                   "UI/arrow_right.png");
+    y += 18;
+  }
+  Touch.left->pressed.connect(this, [this] { _on_Touch_arrow_left_pressed(); });
+  Touch.right->pressed.connect(this, [this] { _on_Touch_arrow_right_pressed(); });
+  Vibrations.left->pressed.connect(this, [this] { _on_Vibrations_arrow_left_pressed(); });
+  Vibrations.right->pressed.connect(this, [this] { _on_Vibrations_arrow_right_pressed(); });
+  Glow.left->pressed.connect(this, [this] { _on_Glow_arrow_left_pressed(); });
+  Glow.right->pressed.connect(this, [this] { _on_Glow_arrow_right_pressed(); });
+  Season.left->pressed.connect(this, [this] { _on_Season_arrow_left_pressed(); });
+  Season.right->pressed.connect(this, [this] { _on_Season_arrow_right_pressed(); });
+  Language.left->pressed.connect(this, [this] { _on_Language_arrow_left_pressed(); });
+  Language.right->pressed.connect(this, [this] { _on_Language_arrow_right_pressed(); });
+  BigChair.left->pressed.connect(this, [this] { _on_BigChair_arrow_left_pressed(); });
+  BigChair.right->pressed.connect(this, [this] { _on_BigChair_arrow_right_pressed(); });
+  OKButton_options =
+      add_button(OptionsMenu, "OKButton_options", {{84, 128}, {72, 16}}, {}, kTitleFonts[1]);
+  OKButton_options->pressed.connect(this, [this] { _on_OKButton_options_pressed(); });
+}
+
+void Title::_on_Options_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "openOptions";
+  OptionsMenu->show();
+  OKButton_options->grab_focus();
+  lock_main_screen();
+}
+
+void Title::_on_OKButton_options_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "closeOptions";
+  OptionsMenu->hide();
+  Options->grab_focus();
+  unlock_main_screen();
+  st().save_data();
+}
+
+void Title::show_volume() {
+  VolumeNumber->set_text(volume_text(st().setting_real("Music_VolumeUI")));
+}
+
+void Title::volume_press() {
+  Stats_Signals& s = st();
+  if (s.setting_int("Vibrations") == 1) {
+    if (noVibrationAtStart <= 2)
+      ++noVibrationAtStart;
+    else
+      menu_tick(1);
+  }
+}
+
+void Title::_on_volume_arrow_left_pressed() {
+  volume_press();
+  step_music_volume(false);
+  show_volume();
+  st().save_data();
+}
+
+void Title::_on_volume_arrow_right_pressed() {
+  volume_press();
+  step_music_volume(true);
+  show_volume();
+  st().save_data();
+}
+
+void Title::show_switch_rows() {
+  Stats_Signals& s = st();
+  Touch.value->set_text(tr(on_off_key(s.setting_int("Touch_active"))));
+  Vibrations.value->set_text(tr(on_off_key(s.setting_int("Vibrations"))));
+  Glow.value->set_text(tr(on_off_key(s.setting_int("Glow"))));
+}
+
+void Title::_on_Touch_arrow_left_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  if (s.setting_int("Touch_active") <= 0) {
+    set_int("Touch_active", 1);
+    s.mouse_input = false;
+  } else {
+    set_int("Touch_active", 0);
+    s.mouse_input = true;
+  }
+  show_switch_rows();
+}
+
+void Title::_on_Touch_arrow_right_pressed() {
+  _on_Touch_arrow_left_pressed();
+}
+
+void Title::_on_Vibrations_arrow_left_pressed() {
+  menu_tick(1);  // judged on the value before the change
+  set_int("Vibrations", st().setting_int("Vibrations") <= 0 ? 1 : 0);
+  show_switch_rows();
+}
+
+void Title::_on_Vibrations_arrow_right_pressed() {
+  _on_Vibrations_arrow_left_pressed();
+}
+
+void Title::_on_Glow_arrow_left_pressed() {
+  menu_tick(1);
+  set_int("Glow", st().setting_int("Glow") == 0 ? 1 : 0);
+  show_switch_rows();
+}
+
+void Title::_on_Glow_arrow_right_pressed() {
+  _on_Glow_arrow_left_pressed();
+}
+
+void Title::_on_Season_arrow_left_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, false);
+  season_select();
+}
+
+void Title::_on_Season_arrow_right_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, true);
+  season_select();
+}
+
+void Title::_on_Language_arrow_left_pressed() {
+  menu_tick(1);
+  const int next = step_locale(false);
+  translation();
+  remapInputs(next);
+}
+
+void Title::_on_Language_arrow_right_pressed() {
+  menu_tick(1);
+  const int next = step_locale(true);
+  translation();
+  remapInputs(next);
+}
+
+void Title::apply_big_chair_look() {
+  Stats_Signals& s = st();
+  const bool offered = s.setting_int("BigChairMode") == 1;
+  for (eng::CanvasItem* c :
+       {static_cast<eng::CanvasItem*>(BigChair.label),
+        static_cast<eng::CanvasItem*>(BigChair.value), static_cast<eng::CanvasItem*>(BigChair.left),
+        static_cast<eng::CanvasItem*>(BigChair.right)})
+    c->visible = offered;
+  const double k = s.bigChairModeActive ? 2.0 : 1.0;
+  BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
+  for (eng::Sprite2D* sp : {Player_move, Player_move2, DeskChair})
+    sp->scale = {k, k};
+}
+
+void Title::_on_BigChair_arrow_left_pressed() {
+  menu_tick(1);
+  Stats_Signals& s = st();
+  s.bigChairModeActive = !s.bigChairModeActive;
+  apply_big_chair_look();
+}
+
+void Title::_on_BigChair_arrow_right_pressed() {
+  _on_BigChair_arrow_left_pressed();
+}
+
+void Title::toggle_fullscreen() {
+  toggle_fullscreen_setting();
+  FullscreenButton->set_pressed_no_signal(eng::os().is_fullscreen());
+  st().save_data();
+}
+
+void Title::_on_FullscreenButton_toggled(bool) {
+  // The window's own state decides, not the button's.
+  toggle_fullscreen();
+}
+
+}  // namespace game

@@ -1,0 +1,483 @@
+#include "game/ui/menus/title.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/racer.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_tree.h"
+#include "engine/core/timer.h"
+#include "engine/input/default_actions.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/fonts.h"
+#include "engine/render/sprite2d.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/line_edit.h"
+#include "engine/ui/panel.h"
+#include "game/state/stats_signals.h"
+#include "game/ui/menus/cheat_code_detector.h"
+#include "game/ui/menus/link_button.h"
+#include "game/ui/menus/mode_menu.h"
+#include "game/ui/menus/options_menu.h"
+#include "game/ui/menus/snow.h"
+
+namespace game {
+
+using eng::Rect2;
+using eng::tr;
+using eng::Vec2;
+
+// --- rules --------------------------------------------------------------------------------------
+
+int season_from_date(const eng::Date& d) {
+  if ((d.month == 3 && d.day >= 15) || d.month == 4) return 3;
+  if (d.month == 10) return 1;
+  if (d.month == 12) return 2;
+  return 0;
+}
+
+int locale_from_language(std::string_view code) {
+  std::string c(code.substr(0, 2));
+  for (char& ch : c)
+    ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  if (code.size() > 2 && code[2] != '_' && code[2] != '-' && code[2] != '.') return 0;
+  if (c == "de") return 1;
+  if (c == "fr") return 2;
+  if (c == "ja") return 3;
+  if (c == "ru") return 4;
+  return 0;
+}
+
+const std::vector<int>& modes_dropped_in_season(int seasonEvent) {
+  static const std::vector<int> kAll{14, 114, 15, 115, 16, 116};
+  static const std::vector<int> kHalloween{14, 114, 16, 116};
+  static const std::vector<int> kXmas{14, 114, 15, 115};
+  static const std::vector<int> kEaster{15, 115, 16, 116};
+  static const std::vector<int> kNone{};
+  switch (seasonEvent) {
+    case 0:
+    case 4:
+      return kAll;
+    case 1:
+      return kHalloween;
+    case 2:
+      return kXmas;
+    case 3:
+      return kEaster;
+    default:
+      return kNone;
+  }
+}
+
+std::pair<int, int> background_range(int seasonEvent) {
+  switch (seasonEvent) {
+    case 1:
+      return {0, 24};
+    case 2:
+      return {32, 43};
+    case 3:
+      return {44, 50};
+    case 4:
+      return {26, 31};
+    default:
+      return {25, 25};
+  }
+}
+
+const char* season_text_key(int seasonEvent) {
+  static constexpr const char* kKeys[] = {"NORMAL_", "HALLOWEEN", "XMAS", "EASTER", "SWINGERSCLUB"};
+  return seasonEvent >= 0 && seasonEvent <= 4 ? kKeys[seasonEvent] : "NORMAL_";
+}
+
+namespace {
+
+constexpr const char* kWalkerSheets[] = {"Player/Char1.png", "Player/Char1_halloween.png",
+                                         "Player/Char1_Xmas.png", "Player/Char1_easter.png",
+                                         "Player/Char1_naked.png"};
+
+Stats_Signals& st() {
+  return *stats();
+}
+
+}  // namespace
+
+// --- construction -------------------------------------------------------------------------------
+
+Title::Title() : eng::Node("Title") {
+  for (size_t i = 0; i < kTitleFonts.size(); ++i)
+    eng::fonts().define(kTitleFonts[i], title_font_sizes(0)[i]);
+  for (int i = 0; i <= 50; ++i)
+    backgroundpool.push_back(background_picture(i));
+  layer = add<eng::CanvasLayer>("CanvasLayer");
+  music = add<Menu_music>("Music", kTitleMusic);
+  detector = add<CheatCodeDetector>(std::vector<std::string>{"plumtreesong", "rustyhorsefarm"});
+  detector->cheat_detected.connect(
+      this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
+  build_main_screen();
+  build_mode_menu();
+  build_options_menu();
+}
+
+Title::~Title() = default;
+
+void Title::build_main_screen() {
+  eng::Node* L = layer;
+  Background = add_picture(L, "Background", {{0, 0}, {320, 180}}, backgroundpool[25]);
+  Noise = add_picture(L, "Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
+  Noise->hide();
+  Snow = L->add<Snow_flakes>("Snow");
+  Snow->hide();
+
+  DeskChair = L->add<eng::Sprite2D>("DeskChair");
+  DeskChair->set_texture("Level/Desk_chair_red.png");
+  DeskChair->position = {262, 150};
+  for (eng::Sprite2D** w : {&Player_move, &Player_move2}) {
+    *w = L->add<eng::Sprite2D>(w == &Player_move ? "Player_move" : "Player_move2");
+    (*w)->set_texture(kWalkerSheets[0]);
+    (*w)->hframes = art::kRacerSheetCols;
+    (*w)->vframes = art::kRacerSheetRows;
+  }
+  Player_move->position = {40, 150};
+  Player_move2->position = {244, 148};
+
+  titleLabel = add_label(L, "titleLabel", {{0, 6}, {320, 30}}, {}, kTitleFonts[0]);
+  titleLabel->align = eng::ui::HAlign::Center;
+  titleLabel->color = eng::Color::hex(0xfee761);
+  struct Edition {
+    eng::ui::Label** label;
+    const char* name;
+  };
+  for (const Edition& e :
+       {Edition{&Halloween_Edition, "Halloween_Edition"}, Edition{&Xmas_Edition, "Xmas_Edition"},
+        Edition{&Easter_Edition, "Easter_Edition"}, Edition{&SwingersClub, "SwingersClub"}}) {
+    *e.label = add_label(L, e.name, {{0, 36}, {320, 16}}, {}, kTitleFonts[8]);
+    (*e.label)->align = eng::ui::HAlign::Center;
+    (*e.label)->color = eng::Color::hex(0xf77622);
+    (*e.label)->hide();
+  }
+
+  Play = add_button(L, "Play", {{112, 58}, {96, 16}}, {}, kTitleFonts[1]);
+  Play2 = add_button(L, "Play2", {{112, 78}, {96, 16}}, {}, kTitleFonts[1]);
+  Options = add_button(L, "Options", {{112, 98}, {96, 16}}, {}, kTitleFonts[1]);
+  Quit = add_button(L, "Quit", {{112, 118}, {96, 16}}, {}, kTitleFonts[1]);
+  Play->pressed.connect(this, [this] { _on_Play_pressed(); });
+  Play2->pressed.connect(this, [this] { _on_Play2_pressed(); });
+  Options->pressed.connect(this, [this] { _on_Options_pressed(); });
+  Quit->pressed.connect(this, [this] { _on_Quit_pressed(); });
+
+  const auto addresses = load_profile_links(profile_links_path());
+  for (size_t i = 0; i < kLinkServices.size(); ++i) {
+    const auto it = addresses.find(kLinkServices[i]);
+    links[i] = static_cast<Link_button*>(L->add_child(
+        std::make_unique<Link_button>(kLinkServices[i], it == addresses.end() ? "" : it->second)));
+    links[i]->set_rect({{218 + 20 * double(i), 162}, {16, 16}});
+  }
+  links[0]->pressed.connect(this, [this] { _on_Instagram_pressed(); });
+  links[1]->pressed.connect(this, [this] { _on_Itchio_pressed(); });
+  links[2]->pressed.connect(this, [this] { _on_TikTok_pressed(); });
+  links[3]->pressed.connect(this, [this] { _on_Twitter_pressed(); });
+  links[4]->pressed.connect(this, [this] { _on_Youtube_pressed(); });
+
+  VolumeLabel = add_label(L, "VolumeLabel", {{6, 144}, {80, 12}}, {}, kTitleFonts[2]);
+  volume_arrow_left =
+      add_icon_button(L, "volume_arrow_left", {{6, 162}, {12, 12}}, "UI/arrow_left.png");
+  VolumeNumber = add_label(L, "VolumeNumber", {{20, 161}, {30, 14}}, {}, kTitleFonts[2]);
+  volume_arrow_right =
+      add_icon_button(L, "volume_arrow_right", {{52, 162}, {12, 12}}, "UI/arrow_right.png");
+  volume_arrow_left->pressed.connect(this, [this] { _on_volume_arrow_left_pressed(); });
+  volume_arrow_right->pressed.connect(this, [this] { _on_volume_arrow_right_pressed(); });
+
+  FullscreenButton = L->add<eng::ui::ToggleButton>("FullscreenButton");
+  FullscreenButton->set_rect({{300, 142}, {16, 16}});
+  FullscreenButton->flat = true;
+  FullscreenButton->set_icon("UI/icon_fullscreen.png");
+  FullscreenButton->toggled.connect(this, [this](bool p) { _on_FullscreenButton_toggled(p); });
+  FullscreenLabel = add_label(L, "FullscreenLabel", {{196, 145}, {100, 12}}, {}, kTitleFonts[5]);
+  FullscreenLabel->align = eng::ui::HAlign::Right;
+
+  code = add_code_field(L, {72, 162}, kTitleFonts[5]);
+  code.SecretCode->toggled.connect(this, [this](bool p) { _on_SecretCode_toggled(p); });
+  code.SecretTextfield->text_entered.connect(
+      this, [this](const std::string& t) { _on_SecretTextfield_text_entered(t); });
+
+  Player1Label = add_label(L, "Player1Label", {{6, 62}, {90, 12}}, {}, kTitleFonts[3]);
+  Player2Label = add_label(L, "Player2Label", {{6, 92}, {90, 12}}, {}, kTitleFonts[4]);
+  add_label(L, "ArrowsPrompt", {{6, 74}, {90, 12}}, "\u2190 \u2191 \u2192 \u2193  Enter",
+            kTitleFonts[3]);
+  W = add_label(L, "W", {{6, 104}, {12, 12}}, "W", kTitleFonts[4]);
+  A = add_label(L, "A", {{20, 104}, {12, 12}}, "A", kTitleFonts[4]);
+  add_label(L, "SDPrompt", {{34, 104}, {60, 12}}, "S D  Space", kTitleFonts[4]);
+}
+
+std::unique_ptr<Title> make_Title() {
+  return std::make_unique<Title>();
+}
+
+// --- start-up -----------------------------------------------------------------------------------
+
+void Title::_ready() {
+  Stats_Signals* s = stats();
+  if (!s) return;
+  // 1. The save file, and an older one carried over once.
+  last_load = s->title_load_save_file();
+  // 2. and 3.
+  if (s->mobile) {
+    FullscreenButton->hide();
+    FullscreenLabel->hide();
+  }
+  if (s->setting_int("Touch_active") == 1) Play2->set_disabled(true);
+  // 4. Window mode.
+  eng::Os& os = eng::os();
+  if (s->setting_int("FullscreenChecked") == 0) {
+    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1 &&
+                                                        (s->html == 0 || s->mobile));
+    os.set_fullscreen(full);
+    FullscreenButton->set_pressed_no_signal(full);
+    s->set_setting("FullscreenChecked", eng::Value(int64_t(1)));
+    s->save_data();
+  } else {
+    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1);
+    os.set_fullscreen(full);
+    FullscreenButton->set_pressed_no_signal(full);
+  }
+  // 5. and 6.
+  if (s->html == 1 && !s->mobile) Quit->hide();
+  CheckboxActive->hide();
+  NameCheck1->hide();
+  NameCheck2->hide();
+  noVibrationAtStart = 0;
+  // 7. The season (once per run) and its look. The shared generator keeps its one seed.
+  check_date();
+  season_select();
+  // 8. The stored music level reaches the bus by one step away and one step back.
+  show_volume();
+  if (s->setting_real("Music_VolumeUI") < 1.0 - 1e-9) {
+    _on_volume_arrow_right_pressed();
+    _on_volume_arrow_left_pressed();
+  } else {
+    _on_volume_arrow_left_pressed();
+    _on_volume_arrow_right_pressed();
+  }
+  // 9.
+  music->play(0.0);
+  // 10.
+  apply_big_chair_look();
+  // 11. Layout.
+  ModeMenu->hide();
+  OptionsMenu->hide();
+  QuitDialog->hide();
+  walk_time_ = 0.0;
+  Play->grab_focus();
+  code.SecretTextfield->hide();
+  mode_select();
+  difficulty_select();
+  AIButton->set_pressed_no_signal(s->addAI);
+  difficulty_row_look(s->addAI);
+  show_switch_rows();
+  translation();
+  remapInputs(int(s->setting_int("Locale")));
+  NameField1->set_text(s->playerName1);
+  NameField2->set_text(s->playerName2);
+}
+
+void Title::check_date() {
+  Stats_Signals& s = st();
+  if (s.dateChecked) return;
+  s.seasonEvent = season_from_date(eng::os().today());
+  if (s.setting_int("LocaleChecked") == 0) {
+    const auto langs = eng::os().preferred_languages();
+    s.set_setting("Locale",
+                  eng::Value(int64_t(langs.empty() ? 0 : locale_from_language(langs.front()))));
+    s.set_setting("LocaleChecked", eng::Value(int64_t(1)));
+    s.save_data();
+  }
+  s.dateChecked = true;
+}
+
+void Title::season_select() {
+  Stats_Signals& s = st();
+  const int season = s.seasonEvent;
+  if (season < 0 || season > 4) return;
+  Season.value->set_text(tr(season_text_key(season)));
+  const Season_music m = season_music(season, kTitleMusic);
+  if (season == 0) {
+    if (music->stream() != kTitleMusic) {
+      music->set_stream(kTitleMusic, 0.0);
+      music->play(0.0);
+    }
+  } else {
+    music->set_stream(m.stream, m.volume_db);
+    music->play(0.0);
+  }
+  const auto [lo, hi] = background_range(season);
+  const int bg = lo == hi ? lo : int(eng::rng().randi_range(lo, hi));
+  s.currentBackground = bg;
+  Background->set_texture(backgroundpool[size_t(bg)]);
+  Noise->visible = season == 1;
+  Snow->visible = season == 2;
+  Halloween_Edition->visible = season == 1;
+  Xmas_Edition->visible = season == 2;
+  Easter_Edition->visible = season == 3;
+  SwingersClub->visible = season == 4;
+  Player_move->set_texture(kWalkerSheets[season]);
+  Player_move2->set_texture(kWalkerSheets[season]);
+  const auto& dropped = modes_dropped_in_season(season);
+  if (std::find(dropped.begin(), dropped.end(), s.race_mode) != dropped.end()) {
+    s.race_mode = 0;
+    mode_select();
+  }
+}
+
+void Title::translation() {
+  Stats_Signals& s = st();
+  const int locale = int(s.setting_int("Locale"));
+  if (const char* codeName = locale_code(locale)) {
+    eng::translations().set_locale(std::string_view(codeName));
+    const auto sizes = title_font_sizes(locale);
+    for (size_t i = 0; i < kTitleFonts.size(); ++i)
+      eng::fonts().set_size(kTitleFonts[i], sizes[i]);
+    eng::fonts().set_face(locale == 3 ? eng::FontFace::Japanese : eng::FontFace::Latin);
+  }
+  Play->text = tr("SINGLEPLAYER");
+  Play2->text = tr("TWOPLAYERS");
+  Options->text = tr("OPTIONS");
+  Quit->text = tr("QUIT");
+  Player1Label->set_text(tr("PLAYER1_"));
+  Player2Label->set_text(tr("PLAYER2_"));
+  PlayerName1->set_text(tr("PLAYER1_") + ":");
+  PlayerName2->set_text(tr("PLAYER2_") + ":");
+  titleLabel->set_text(tr("GAME_TITLE"));
+  VolumeLabel->set_text(tr("VOLUME"));
+  BigChair.label->set_text(tr("BIG_CHAIR"));
+  Touch.label->set_text(tr("TOUCH"));
+  Vibrations.label->set_text(tr("VIBRATE"));
+  Glow.label->set_text(tr("GLOW"));
+  Season.label->set_text(tr("SEASON"));
+  Season.value->set_text(tr(season_text_key(s.seasonEvent)));
+  Language.label->set_text(tr("LANGUAGE"));
+  Language.value->set_text(tr("LANGUAGE_"));
+  show_switch_rows();
+  BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
+  GameModeLabel->set_text(tr("GAME_MODE"));
+  AIOpponents->set_text(tr("AI_OPPONENTS"));
+  AIDiff_label->set_text(tr("DIFFICULTY"));
+  if (const char* k = mode_text_key(s.race_mode)) GameModeSelection->set_text(tr(k));
+  difficulty_select();
+  Halloween_Edition->set_text(tr("HALLOWEEN_EDITION"));
+  Xmas_Edition->set_text(tr("XMAS_EDITION"));
+  Easter_Edition->set_text(tr("EASTER_EDITION"));
+  SwingersClub->set_text(tr("SWINGER_EDITION"));
+  FullscreenLabel->set_text(tr("FULLSCREEN"));
+  NameField1->placeholder = tr("NAME");
+  NameField2->placeholder = tr("NAME");
+  YESButton_quit->text = tr("YES");
+  NOButton_quit->text = tr("NO");
+  QuitText->set_text(tr("QUITTEXT"));
+  OKButton->text = tr("OK");
+  CancelButton->text = tr("CANCEL");
+  OKButton_options->text = tr("OK");
+  code.SecretCode->text = tr("CODE");
+}
+
+void Title::remapInputs(int language) {
+  if (!tree()) return;
+  const eng::Player2Keys keys = eng::remap_player2_keys(
+      tree()->input(), language == 2 ? eng::KeyboardLayout::Azerty : eng::KeyboardLayout::Qwerty);
+  W->set_text(std::string(eng::key_name(keys.up)));
+  A->set_text(std::string(eng::key_name(keys.left)));
+  W_prompt = "UI/button prompts/Keyboard_" + std::string(eng::key_name(keys.up)) + "_anim";
+  A_prompt = "UI/button prompts/Keyboard_" + std::string(eng::key_name(keys.left)) + "_anim";
+}
+
+// --- every frame --------------------------------------------------------------------------------
+
+void Title::_process(double delta) {
+  // The big-chair arrows can hold the focus only while their row is offered.
+  if (st().setting_int("BigChairMode") == 0 &&
+      (BigChair.left->has_focus() || BigChair.right->has_focus()))
+    Touch.left->grab_focus();
+  animate_walkers(delta);
+}
+
+void Title::animate_walkers(double delta) {
+  // "move": a walk across the floor and back; "sit_stand": the other one sits down on the
+  // desk chair and stands up again.
+  walk_time_ += delta;
+  const double period = 8.0;
+  const double t = std::fmod(walk_time_, period) / period;
+  const bool back = t >= 0.5;
+  const double u = back ? 1.0 - (t - 0.5) * 2.0 : t * 2.0;
+  Player_move->position.x = std::round(30 + 150 * u);
+  const int step = int(walk_time_ * 8) % 4;
+  Player_move->frame =
+      art::racer_frame(art::FrameKind::Walk, back ? art::Facing::Left : art::Facing::Right, step);
+  const bool seated = std::fmod(walk_time_, 4.0) >= 2.0;
+  Player_move2->frame =
+      seated ? art::racer_frame(art::FrameKind::Roll, art::Facing::Down, 2)
+             : art::racer_frame(art::FrameKind::Pose, art::Facing::Down, int(art::RacerPose::Wave));
+  Player_move2->position = seated ? DeskChair->position + Vec2{0, -4} : Vec2{244, 148};
+  DeskChair->visible = !seated;
+}
+
+void Title::_input(const eng::InputEvent& event) {
+  if (!tree()) return;
+  const eng::InputMap& map = tree()->input();
+  if (map.event_presses(event, "fullscreen")) {
+    toggle_fullscreen();
+    tree()->set_input_as_handled();
+  } else if (map.event_presses(event, "ui_cancel")) {
+    // Escape stands for a handheld's back button on the desktop.
+    _on_Back_pressed();
+    tree()->set_input_as_handled();
+  }
+}
+
+void Title::_os_request(eng::OsRequest) {
+  _on_Back_pressed();
+}
+
+// --- typed codes and links ----------------------------------------------------------------------
+
+void Title::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
+  Stats_Signals& s = st();
+  if (c == "plumtreesong") {
+    s.seasonEvent = 4;
+    season_select();
+    s.set_setting("SecretSeason", eng::Value(int64_t(1)));
+    s.set_setting("Season", eng::Value(int64_t(4)));
+    s.save_data();
+  } else if (c == "rustyhorsefarm") {
+    s.set_setting("BigChairMode", eng::Value(int64_t(1)));
+    apply_big_chair_look();
+    s.save_data();
+  }
+}
+
+void Title::_on_SecretCode_toggled(bool pressed) {
+  code_field_toggled(code, pressed);
+}
+
+void Title::_on_SecretTextfield_text_entered(const std::string& text) {
+  code_field_entered(code, text,
+                     [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
+}
+
+void Title::_on_Instagram_pressed() {
+  links[0]->open();
+}
+void Title::_on_Itchio_pressed() {
+  links[1]->open();
+}
+void Title::_on_TikTok_pressed() {
+  links[2]->open();
+}
+void Title::_on_Twitter_pressed() {
+  links[3]->open();
+}
+void Title::_on_Youtube_pressed() {
+  links[4]->open();
+}
+
+}  // namespace game

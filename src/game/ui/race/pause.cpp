@@ -1,0 +1,152 @@
+#include "game/ui/race/pause.h"
+
+#include <iostream>
+
+#include "engine/core/scene_tree.h"
+#include "engine/os/os.h"
+#include "engine/render/fonts.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kRussian = 4;
+constexpr int kButtonFontSize = 12;
+constexpr int kButtonFontSizeRu = 10;
+
+struct Pause_button {
+  const char* name;
+  const char* text_key;
+  const char* font;
+  double y;
+};
+constexpr Pause_button kButtons[] = {
+    {"Continue", "CONTINUE", "UI/Font_Pause_continue", 74},
+    {"Restart", "RESTART", "UI/Font_Pause_restart", 98},
+    {"Title", "TITLE", "UI/Font_Pause_title", 122},
+};
+constexpr eng::Rect2 kPanelRect{{100, 30}, {120, 122}};
+constexpr eng::Rect2 kLabelRect{{100, 40}, {120, 20}};
+constexpr double kButtonX = 115, kButtonW = 90, kButtonH = 18;
+
+// Both ways out of the pause start the next race with full energy and nobody finished.
+void refill_and_clear() {
+  Stats_Signals* s = stats();
+  if (!s) return;
+  s->set_energy1(s->max_energy1());
+  s->set_energy2(s->max_energy2());
+  s->playersFinished.fill(0);
+}
+
+}  // namespace
+
+Pause::Pause(std::string name) : eng::ui::Control(std::move(name)) {
+  size = {320, 180};
+  pause_mode = eng::PauseMode::Process;
+}
+
+void Pause::_ready() {
+  hide();
+  Pause_Label = get<eng::ui::Label>("Pause_Label");
+  Continue = get<eng::ui::Button>("Continue");
+  Restart = get<eng::ui::Button>("Restart");
+  Title = get<eng::ui::Button>("Title");
+  if (Pause_Label) Pause_Label->text = eng::tr("PAUSE");
+  if (Continue) Continue->pressed.connect(this, [this] { _on_Continue_pressed(); });
+  if (Restart) Restart->pressed.connect(this, [this] { _on_Restart_pressed(); });
+  if (Title) Title->pressed.connect(this, [this] { _on_Title_pressed(); });
+  Stats_Signals* s = stats();
+  if (!s) return;
+  s->bus.pause.connect(this, [this] { pause(); });
+  const bool russian = s->setting_int("Locale") == kRussian;
+  for (const Pause_button& b : kButtons) {
+    eng::fonts().define(b.font, kButtonFontSize);
+    eng::fonts().set_size(b.font, russian ? kButtonFontSizeRu : kButtonFontSize);
+  }
+}
+
+void Pause::pause() {
+  if (!visible && tree()) {
+    back_latch_armed_ = true;
+    opened_frame_ = tree()->frames_drawn();
+    opened_step_ = tree()->physics_steps();
+  }
+  show();
+  if (Continue && Continue->is_inside_tree()) Continue->grab_focus();
+  if (tree()) tree()->set_paused(true);
+}
+
+void Pause::_on_Continue_pressed() {
+  hide();
+  if (tree()) tree()->set_paused(false);
+  if (Stats_Signals* s = stats()) s->bus.unpause.emit();
+}
+
+void Pause::_on_Restart_pressed() {
+  if (Stats_Signals* s = stats()) s->bus.sameChars.emit(true);
+  refill_and_clear();
+  if (!tree()) return;
+  tree()->set_paused(false);
+  tree()->reload_current_scene();
+}
+
+void Pause::_on_Title_pressed() {
+  refill_and_clear();
+  if (tree()) tree()->set_paused(false);
+  if (Stats_Signals* s = stats()) s->bus.sameChars.emit(false);
+  if (tree() && !tree()->change_scene("UI/Title"))
+    std::cerr << "pause: the title screen is not available\n";
+}
+
+void Pause::_os_request(eng::OsRequest request) {
+  // The level opened the menu for this very request when the open happened just now.
+  const bool opened_now = back_latch_armed_ && tree() && opened_frame_ == tree()->frames_drawn() &&
+                          opened_step_ == tree()->physics_steps();
+  back_latch_armed_ = false;
+  if (!visible) return;
+  if (request == eng::OsRequest::CloseWindow) {
+    _on_Title_pressed();
+  } else if (!opened_now) {
+    _on_Continue_pressed();
+  }
+}
+
+void Pause::_process(double) {
+  if (tree() && tree()->input().is_action_just_pressed("fullscreen")) toggle_fullscreen();
+}
+
+void Pause::toggle_fullscreen() {
+  const bool to_fullscreen = !eng::os().is_fullscreen();
+  eng::os().set_fullscreen(to_fullscreen);
+  // Memory only: the next save of any screen makes it last.
+  if (Stats_Signals* s = stats()) s->set_setting("Fullscreen", eng::Value(to_fullscreen ? 1 : 0));
+}
+
+std::unique_ptr<Pause> make_Pause() {
+  auto menu = std::make_unique<Pause>();
+  auto* dim = menu->add<eng::ui::ColorRect>("Backdrop", eng::Color{0.05f, 0.04f, 0.1f, 0.6f});
+  dim->size = menu->size;
+  dim->mouse_filter = eng::ui::MouseFilter::Stop;
+  auto* panel = menu->add<eng::ui::Panel>("Panel");
+  panel->set_rect(kPanelRect);
+  panel->picture = "UI/panel.png";
+  auto* label = menu->add<eng::ui::Label>("Pause_Label");
+  label->set_rect(kLabelRect);
+  label->align = eng::ui::HAlign::Center;
+  label->font = "UI/Font_Pause_label";
+  eng::fonts().define("UI/Font_Pause_label", 16, true);
+  for (const Pause_button& b : kButtons) {
+    auto* button = menu->add<eng::ui::Button>(b.name, eng::tr(b.text_key));
+    button->set_rect({{kButtonX, b.y}, {kButtonW, kButtonH}});
+    button->font = b.font;
+    button->focus_mode = eng::ui::FocusMode::All;
+  }
+  return menu;
+}
+
+}  // namespace game

@@ -1,0 +1,229 @@
+#include "game/ui/race/race_screen.h"
+
+#include "engine/core/timer.h"
+#include "engine/render/fonts.h"
+#include "engine/render/sprite2d.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/label.h"
+#include "game/sounds/sound_player.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kCountdownPad = "        ";  // the countdown digit sits right of centre
+constexpr int kRussian = 4;
+constexpr eng::Rect2 kCounterRect{{100, 60}, {120, 30}};
+
+struct Arrow_sprite {
+  const char* name;
+  const char* picture;
+};
+
+// Sprites of the arrow messages; the last one is the wrong-way sign.
+constexpr Arrow_sprite kArrows[] = {
+    {"dir_down", "UI/arrow_down.png"},   {"dir_down_split", "UI/arrow_down.png"},
+    {"dir_left", "UI/arrow_left.png"},   {"dir_left_split", "UI/arrow_left.png"},
+    {"dir_right", "UI/arrow_right.png"}, {"dir_right_split", "UI/arrow_right.png"},
+    {"dir_up", "UI/arrow_up.png"},       {"dir_up_split", "UI/arrow_up.png"},
+    {"dir_wrong", "UI/wrong_way.png"},
+};
+constexpr int kZoneArrows = 8;
+
+std::string sprite_name(const char* base, int player_id) {
+  return player_id == 2 ? std::string(base) + "2" : std::string(base);
+}
+
+void set_all_movement(bool allowed) {
+  if (Stats_Signals* s = stats()) s->allow_movement.fill(allowed);
+}
+
+}  // namespace
+
+// --- countdown frame ---------------------------------------------------------------------------
+
+Race_screen::Race_screen(std::string name, int mode, std::string key, std::vector<Race_font> f)
+    : eng::ui::Control(std::move(name)),
+      own_race_mode(mode),
+      start_text_key(std::move(key)),
+      screen_fonts(std::move(f)) {
+  size = {320, 180};
+  mouse_filter = eng::ui::MouseFilter::Ignore;
+}
+
+Race_screen::~Race_screen() = default;
+
+void add_countdown(Race_screen& screen, const char* start_font) {
+  auto* label = screen.add<eng::ui::Label>("Start_counter");
+  label->set_rect(kCounterRect);
+  label->font = start_font;
+  label->align = eng::ui::HAlign::Center;
+  label->mouse_filter = eng::ui::MouseFilter::Ignore;
+  screen.add<eng::Timer>("Start_countdown", kCountdownPeriod, false, false);
+  screen.add<eng::Timer>("BeforeRace", kBeforeRaceSeconds, true, true);
+  for (const char* v : {"voice3", "voice2", "voice1", "GO"})
+    screen.add<Sound_player>(v, std::string("Music & Sounds/Sounds/") + v);
+}
+
+void Race_screen::_ready() {
+  Stats_Signals* s = stats();
+  Start_counter = get<eng::ui::Label>("Start_counter");
+  Start_countdown = get<eng::Timer>("Start_countdown");
+  BeforeRace = get<eng::Timer>("BeforeRace");
+  voice3 = get<Sound_player>("voice3");
+  voice2 = get<Sound_player>("voice2");
+  voice1 = get<Sound_player>("voice1");
+  GO = get<Sound_player>("GO");
+  if (!s || s->race_mode != own_race_mode) {
+    hide();
+    if (BeforeRace) BeforeRace->stop();
+    queue_free();
+    return;
+  }
+  running_ = true;
+  set_all_movement(false);
+  counter = 3;
+  if (Start_counter) {
+    Start_counter->text = std::string(kCountdownPad) + "3";
+    Start_counter->hide();
+  }
+  set_up_screen();
+  if (BeforeRace) BeforeRace->timeout.connect(this, [this] { _on_BeforeRace_finished(); });
+  if (Start_countdown)
+    Start_countdown->timeout.connect(this, [this] { _on_Start_countdown_timeout(); });
+  subscribe();
+  const bool russian = s->setting_int("Locale") == kRussian;
+  for (const Race_font& f : screen_fonts) {
+    eng::fonts().define(f.name, f.size, true);
+    eng::fonts().set_size(f.name, russian ? f.size_ru : f.size);
+  }
+}
+
+void Race_screen::_on_BeforeRace_finished() {
+  if (!running_) return;
+  if (Start_counter) Start_counter->show();
+  if (Start_countdown) Start_countdown->start();
+  if (voice3) voice3->play();
+  if (Stats_Signals* s = stats()) s->bus.hideIndicator.emit();
+}
+
+void Race_screen::_on_Start_countdown_timeout() {
+  --counter;
+  switch (counter) {
+    case 2:
+    case 1:
+      if (Start_counter) Start_counter->text = kCountdownPad + std::to_string(counter);
+      if (Sound_player* v = counter == 2 ? voice2 : voice1) v->play();
+      return;
+    case 0:
+      set_all_movement(true);
+      if (Start_counter) Start_counter->text = eng::tr(start_text_key);
+      if (GO) GO->play();
+      on_go();
+      if (Stats_Signals* s = stats()) s->bus.playMusic.emit();
+      return;
+    case -1:
+      return;
+    default:
+      if (on_countdown_tail(counter) && Start_countdown) Start_countdown->stop();
+  }
+}
+
+bool Race_screen::on_countdown_tail(int value) {
+  if (value == -2 && Start_counter) Start_counter->hide();
+  return true;
+}
+
+// --- lap base ----------------------------------------------------------------------------------
+
+void add_arrows(eng::Node& directions, int players, const std::array<eng::Vec2, 2>& centres) {
+  for (int p = 1; p <= players; ++p) {
+    for (const Arrow_sprite& a : kArrows) {
+      auto* s = directions.add<eng::Sprite2D>(sprite_name(a.name, p));
+      s->set_texture(a.picture);
+      s->position = centres[std::size_t(p - 1)];
+      s->visible = false;  // the wrong-way signs too: the screen never shows them at start-up
+    }
+  }
+}
+
+void Racing_screen::set_up_screen() {
+  for (int p = 1; p <= shown_players(); ++p) {
+    for (int i = 0; i < kZoneArrows; ++i)
+      if (auto* s = find_child(sprite_name(kArrows[i].name, p)))
+        static_cast<eng::CanvasItem*>(s)->hide();
+    current_direction[std::size_t(p - 1)] =
+        dynamic_cast<eng::Sprite2D*>(find_child(sprite_name("dir_right", p)));
+  }
+}
+
+void Racing_screen::subscribe() {
+  Bus& bus = stats()->bus;
+  bus.round_started.connect(this, [this](int id) { new_round(id); });
+  bus.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
+  bus.finish.connect(this, [this](int id) { raceOver(id); });
+  bus.dir_down.connect(this, [this](int id) { direction_down(id); });
+  bus.dir_down_split.connect(this, [this](int id) { direction_down_split(id); });
+  bus.dir_left.connect(this, [this](int id) { direction_left(id); });
+  bus.dir_left_split.connect(this, [this](int id) { direction_left_split(id); });
+  bus.dir_right.connect(this, [this](int id) { direction_right(id); });
+  bus.dir_right_split.connect(this, [this](int id) { direction_right_split(id); });
+  bus.dir_up.connect(this, [this](int id) { direction_up(id); });
+  bus.dir_up_split.connect(this, [this](int id) { direction_up_split(id); });
+  bus.dir_wrong.connect(this, [this](int id) { direction_wrong(id); });
+}
+
+void Racing_screen::new_round(int id) {
+  if (!valid_racer(id) || !tracks(id)) return;
+  Lap_state& l = laps[std::size_t(id - 1)];
+  if (l._roundStarted) return;
+  if (l._round == 0)
+    on_run_up(id);
+  else
+    on_lap_closed(id, l.clock);
+  l.clock = 0;
+  ++l._round;
+  Stats_Signals* s = stats();
+  if (l._round <= (s ? s->max_rounds : 0)) {
+    l._roundStarted = true;
+    on_lap_started(id);
+    return;
+  }
+  if (s) s->bus.finish.emit(id);
+  on_finished(id);
+}
+
+void Racing_screen::reset_round_started(int id) {
+  if (!valid_racer(id) || !tracks(id) || keeps_lap_open(id)) return;
+  laps[std::size_t(id - 1)]._roundStarted = false;
+}
+
+void Racing_screen::raceOver(int id) {
+  if (!valid_racer(id) || !tracks(id)) return;
+  laps[std::size_t(id - 1)]._raceOver = true;
+}
+
+void Racing_screen::_physics_process(double delta) {
+  if (!running()) return;
+  const Hundredths step = race_clock_step(delta);
+  for (int id = 1; id <= kRacerCount; ++id) {
+    Lap_state& l = laps[std::size_t(id - 1)];
+    if (tracks(id) && !l._raceOver && clock_running(id)) l.clock += step;
+  }
+  on_clock_tick();
+}
+
+void Racing_screen::arrow(int player_id, const char* sprite) {
+  if (player_id < 1 || player_id > shown_players()) return;
+  const bool zone_arrow = std::string_view(sprite) != "dir_wrong";
+  if (zone_arrow && ignores_zone_arrows(player_id)) return;
+  auto* next = dynamic_cast<eng::Sprite2D*>(find_child(sprite_name(sprite, player_id)));
+  if (!next) return;
+  eng::Sprite2D*& current = current_direction[std::size_t(player_id - 1)];
+  if (current) current->hide();
+  current = next;
+  current->show();
+}
+
+}  // namespace game

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/control.h"
+#include "game/ui/race/race_clock.h"
+
+namespace eng {
+class Sprite2D;
+class Timer;
+namespace ui {
+class Label;
+}
+}  // namespace eng
+
+namespace game {
+
+class Sound_player;
+
+// A font of a race screen: its stored size and the smaller one for long Russian words.
+struct Race_font {
+  const char* name;
+  int size;
+  int size_ru;
+};
+
+// What every race screen shares: it removes itself unless the run's race mode is its own,
+// holds all racers until BeforeRace reports, counts 3, 2, 1 and releases them at GO.
+class Race_screen : public eng::ui::Control {
+ public:
+  Race_screen(std::string name, int own_race_mode, std::string start_text_key,
+              std::vector<Race_font> fonts);
+  ~Race_screen() override;
+
+  const int own_race_mode;
+  const std::string start_text_key;
+  const std::vector<Race_font> screen_fonts;
+
+  int counter = 3;
+  eng::ui::Label* Start_counter = nullptr;
+  eng::Timer* Start_countdown = nullptr;
+  eng::Timer* BeforeRace = nullptr;
+  Sound_player* voice3 = nullptr;
+  Sound_player* voice2 = nullptr;
+  Sound_player* voice1 = nullptr;
+  Sound_player* GO = nullptr;
+
+  // Whether this screen runs the race (false once it removed itself).
+  bool running() const { return running_; }
+
+  void _on_BeforeRace_finished();
+  void _on_Start_countdown_timeout();
+
+  void _ready() override;
+
+ protected:
+  // Step 5 of the start-up: the screen's own state and labels.
+  virtual void set_up_screen() {}
+  // Step 6: the bus subscriptions.
+  virtual void subscribe() {}
+  // At GO, after the racers are released and before playMusic.
+  virtual void on_go() {}
+  // Countdown value -2 and below; returns whether the countdown stops now.
+  virtual bool on_countdown_tail(int value);
+
+ private:
+  bool running_ = false;
+};
+
+// Adds the countdown elements every race screen holds (Start_counter, Start_countdown,
+// BeforeRace, voice3, voice2, voice1, GO) to a screen under construction. The waits are such
+// that a countdown step reads about one second.
+void add_countdown(Race_screen& screen, const char* start_font);
+
+inline constexpr double kBeforeRaceSeconds = 1.0;
+inline constexpr double kCountdownPeriod = 1.0;
+
+// Per racer state of the lap base.
+struct Lap_state {
+  int _round = 0;
+  bool _roundStarted = false;
+  bool _raceOver = false;
+  Hundredths clock = 0;  // since the last counted crossing
+};
+
+// The lap-counting screens (time attack, against the opponents): race clocks, the lap base
+// and each shown player's direction arrow or wrong-way sign.
+class Racing_screen : public Race_screen {
+ public:
+  using Race_screen::Race_screen;
+
+  std::array<Lap_state, 7> laps{};
+  // The arrow sprites of each shown player; index 0 player 1, 1 player 2.
+  std::array<eng::Sprite2D*, 2> current_direction{};
+
+  const Lap_state& lap(int racer_id) const { return laps[std::size_t(racer_id - 1)]; }
+
+  void new_round(int player_id);
+  void reset_round_started(int player_id);
+  void raceOver(int player_id);
+
+  // Arrow handlers (bus dir_* messages).
+  void direction_down(int player_id) { arrow(player_id, "dir_down"); }
+  void direction_down_split(int player_id) { arrow(player_id, "dir_down_split"); }
+  void direction_left(int player_id) { arrow(player_id, "dir_left"); }
+  void direction_left_split(int player_id) { arrow(player_id, "dir_left_split"); }
+  void direction_right(int player_id) { arrow(player_id, "dir_right"); }
+  void direction_right_split(int player_id) { arrow(player_id, "dir_right_split"); }
+  void direction_up(int player_id) { arrow(player_id, "dir_up"); }
+  void direction_up_split(int player_id) { arrow(player_id, "dir_up_split"); }
+  void direction_wrong(int player_id) { arrow(player_id, "dir_wrong"); }
+
+  void _physics_process(double delta) override;
+
+ protected:
+  // Which racer ids this screen times and counts.
+  virtual bool tracks(int racer_id) const = 0;
+  // Which players (1, 2) show arrows.
+  virtual int shown_players() const = 0;
+  // Whether the racer's clock runs in this step (before its finish).
+  virtual bool clock_running(int racer_id) const = 0;
+  // Whether the eight zone arrows are ignored for this player now.
+  virtual bool ignores_zone_arrows(int /*player_id*/) const { return false; }
+  // Whether the mid-race line leaves the lap open for this racer.
+  virtual bool keeps_lap_open(int /*racer_id*/) const { return false; }
+
+  // The lap base's hooks, in the order of a crossing.
+  virtual void on_run_up(int /*racer_id*/) {}
+  virtual void on_lap_closed(int /*racer_id*/, Hundredths /*lap*/) {}
+  virtual void on_lap_started(int /*racer_id*/) {}
+  // After the bus finish of this racer has been sent.
+  virtual void on_finished(int /*racer_id*/) {}
+  // After the clocks moved in a physics step.
+  virtual void on_clock_tick() {}
+
+  void set_up_screen() override;
+  void subscribe() override;
+
+ private:
+  void arrow(int player_id, const char* sprite);
+};
+
+// The arrow sprites of a racing screen under `directions` (DirectionsUI or
+// DirectionsUI2Players): each message's sprite for player 1 and, with two players, the same
+// with the suffix 2, placed at the given centres.
+void add_arrows(eng::Node& directions, int players, const std::array<eng::Vec2, 2>& centres);
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include "game/ui/race/race_ui_2players.h"
+
+#include "engine/core/node2d.h"
+#include "engine/render/fonts.h"
+#include "engine/text/translation_table.h"
+#include "engine/ui/label.h"
+#include "game/state/stats_signals.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kStartFont = "UI/Font_RaceUI2P_start";
+constexpr const char* kRoundFont = "UI/Font_RaceUI2P_round";
+constexpr const char* kTimesFont = "UI/Font_RaceUI2P_times";
+constexpr const char* kSuffix = "s";  // the split screen has no room for the space
+
+struct Label_place {
+  const char* name;
+  const char* font;
+  double y;
+};
+constexpr Label_place kLabels[] = {{"Round", kRoundFont, 3},
+                                   {"RoundTime", kTimesFont, 13},
+                                   {"RoundTimeLast", kTimesFont, 22},
+                                   {"RoundTimeBest", kTimesFont, 31}};
+// Each player's column sits at the top right of its own half of the split screen.
+constexpr double kColumnX[2] = {92, 252};
+constexpr double kLabelWidth = 66, kLabelHeight = 9;
+constexpr eng::Vec2 kArrowCentres[2] = {{80, 22}, {240, 22}};
+
+std::string lap_text(int lap) {
+  const Stats_Signals* s = stats();
+  return eng::tr("ROUND") + std::to_string(lap) + " / " + std::to_string(s ? s->max_rounds : 0);
+}
+
+std::string suffix_name(const char* base, int index) {
+  return index == 0 ? std::string(base) : std::string(base) + "2";
+}
+
+}  // namespace
+
+RaceUI2Players::RaceUI2Players()
+    : Racing_screen("RaceUI2Players", 100, "TEXT_START",
+                    {{kStartFont, 24, 20}, {kRoundFont, 10, 8}, {kTimesFont, 8, 8}}) {}
+
+bool RaceUI2Players::clock_running(int) const {
+  return true;
+}
+
+void RaceUI2Players::set_up_screen() {
+  for (int i = 0; i < 2; ++i) {
+    Player_times& p = players[std::size_t(i)];
+    p.Round = get<eng::ui::Label>(suffix_name("Round", i));
+    p.RoundTime = get<eng::ui::Label>(suffix_name("RoundTime", i));
+    p.RoundTimeLast = get<eng::ui::Label>(suffix_name("RoundTimeLast", i));
+    p.RoundTimeBest = get<eng::ui::Label>(suffix_name("RoundTimeBest", i));
+    const std::string zero = format_time(0) + kSuffix;
+    if (p.Round) p.Round->text = lap_text(0);
+    if (p.RoundTime) p.RoundTime->text = eng::tr("TIME_2P_RACE") + zero;
+    if (p.RoundTimeLast) p.RoundTimeLast->text = eng::tr("LAST") + zero;
+    if (p.RoundTimeBest) p.RoundTimeBest->text = eng::tr("BEST") + zero;
+  }
+  Racing_screen::set_up_screen();
+}
+
+void RaceUI2Players::on_run_up(int id) {
+  Player_times& p = players[std::size_t(id - 1)];
+  p.time_last_round = 0;
+  p.time_best = 0;
+  if (p.RoundTimeLast) p.RoundTimeLast->text = eng::tr("LAST") + format_time(0) + kSuffix;
+  if (p.RoundTimeBest) p.RoundTimeBest->text = eng::tr("BEST") + format_time(0) + kSuffix;
+}
+
+void RaceUI2Players::on_lap_closed(int id, Hundredths lap_time) {
+  Player_times& p = players[std::size_t(id - 1)];
+  const bool first = lap(id)._round == 1;
+  p.time_last_round = lap_time;
+  p.time_total += lap_time;
+  if (p.RoundTimeLast) p.RoundTimeLast->text = eng::tr("LAST") + format_time(lap_time) + kSuffix;
+  if (!first && lap_time >= p.time_best) return;
+  p.time_best = lap_time;
+  best_time.emit(p.time_best, id);
+  if (p.RoundTimeBest) p.RoundTimeBest->text = eng::tr("BEST") + format_time(p.time_best) + kSuffix;
+}
+
+void RaceUI2Players::on_lap_started(int id) {
+  Player_times& p = players[std::size_t(id - 1)];
+  p._round = lap(id)._round;
+  if (p.Round) p.Round->text = lap_text(p._round);
+}
+
+void RaceUI2Players::on_finished(int id) {
+  Player_times& p = players[std::size_t(id - 1)];
+  p._round = lap(id)._round;
+  total_time.emit(p.time_total, id);
+}
+
+void RaceUI2Players::on_clock_tick() {
+  for (int id = 1; id <= 2; ++id) {
+    Player_times& p = players[std::size_t(id - 1)];
+    const Lap_state& l = lap(id);
+    p.time = l.clock;
+    if (l._round >= 1 && !l._raceOver && p.RoundTime)
+      p.RoundTime->text = eng::tr("TIME_2P_RACE") + format_time(l.clock + p.time_total) + kSuffix;
+  }
+}
+
+std::unique_ptr<RaceUI2Players> make_RaceUI2Players() {
+  auto ui = std::make_unique<RaceUI2Players>();
+  for (const Race_font& f : ui->screen_fonts)
+    eng::fonts().define(f.name, f.size, true);
+  for (int i = 0; i < 2; ++i) {
+    for (const Label_place& p : kLabels) {
+      auto* l = ui->add<eng::ui::Label>(suffix_name(p.name, i));
+      l->set_rect({{kColumnX[i], p.y}, {kLabelWidth, kLabelHeight}});
+      l->font = p.font;
+      l->mouse_filter = eng::ui::MouseFilter::Ignore;
+    }
+  }
+  auto* dirs = ui->add<eng::Node2D>("DirectionsUI2Players");
+  add_arrows(*dirs, 2, {kArrowCentres[0], kArrowCentres[1]});
+  add_countdown(*ui, kStartFont);
+  return ui;
+}
+
+}  // namespace game
