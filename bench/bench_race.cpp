@@ -21,6 +21,7 @@
 #include "engine/render/picture_library.h"
 #include "game/enemies/opponent_level_object.h"
 #include "game/level/level_scenes.h"
+#include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
 
 namespace {
@@ -58,9 +59,9 @@ struct Race {
     stats->race_mode = 1;
     stats->addAI = true;
     stats->set_setting("Difficulty", difficulty);
-    stats->bus.round_started.connect_forever([this](int id) {
+    stats->bus.race.round_started.connect_forever([this](int id) {
       if (!game::valid_racer(id)) return;
-      if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.finish.emit(id);
+      if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.race.finish.emit(id);
     });
   }
   ~Race() {

@@ -8,6 +8,8 @@
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/render/light2d.h"
 #include "engine/ui/label.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 
 namespace {
 
@@ -21,16 +23,16 @@ class Checkpoints : public Arena {
     start();
     step();
     p = player(1);
-    stats->bus.wrong_direction.connect(stats, [this](int id, bool wrong) {
+    stats->bus.direction.wrong_direction.connect(stats, [this](int id, bool wrong) {
       messages.push_back(std::string(wrong ? "wrong " : "right ") + std::to_string(id));
     });
-    stats->bus.dir_wrong.connect(
+    stats->bus.direction.dir_wrong.connect(
         stats, [this](int id) { messages.push_back("dir_wrong " + std::to_string(id)); });
   }
   // Passes a zone and returns what the racer said about it.
   std::vector<std::string> pass(int zone, bool last = false, int id = 1) {
     messages.clear();
-    stats->bus.update_checkpoint.emit(id, zone, last);
+    stats->bus.direction.update_checkpoint.emit(id, zone, last);
     return messages;
   }
   Player* p = nullptr;
@@ -164,7 +166,7 @@ TEST_F(Markers, WithoutASeasonTheMarkerLightIsOffAndTheCountdownHidesIt) {
   Player* p = player(2);
   EXPECT_FALSE(p->currentIndicator->get<eng::PointLight2D>("Light2D")->enabled);
   EXPECT_TRUE(p->currentIndicator->visible);
-  stats->bus.hideIndicator.emit();
+  stats->bus.race.hideIndicator.emit();
   EXPECT_FALSE(p->currentIndicator->visible);
   EXPECT_FALSE(p->currentIndicator->is_playing());
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/level/race_lines.h"
+#include "game/state/bus/direction.h"
 #include "level_fixture.h"
 
 namespace level_test {
@@ -19,7 +20,7 @@ class WrongWay : public LevelTest {
     stats->race_mode = 0;
     start();
     step();
-    stats->bus.dir_wrong.connect_forever([this](int id) {
+    stats->bus.direction.dir_wrong.connect_forever([this](int id) {
       if (id == 1) ++dir_wrong;
     });
     p1 = level->racer(1);

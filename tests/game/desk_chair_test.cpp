@@ -7,6 +7,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/render/light2d.h"
+#include "game/state/bus/seating.h"
 #include "game/state/layers.h"
 
 namespace {
@@ -27,10 +28,10 @@ class Chairs : public Arena {
  protected:
   void SetUp() override {
     Arena::SetUp();
-    stats->bus.nearChair.connect(stats, [this](int c, int p) {
+    stats->bus.seating.nearChair.connect(stats, [this](int c, int p) {
       messages.push_back("near " + std::to_string(c) + " " + std::to_string(p));
     });
-    stats->bus.awayFromChair.connect(stats, [this](int c, int p) {
+    stats->bus.seating.awayFromChair.connect(stats, [this](int c, int p) {
       messages.push_back("away " + std::to_string(c) + " " + std::to_string(p));
     });
   }
@@ -98,12 +99,12 @@ TEST_F(Chairs, TakingAChairTellsEveryoneNearThatItIsGone) {
 
 TEST_F(Chairs, InUseFromARacerItNeverSawLeavesItStanding) {
   begin();
-  stats->bus.chairInUse.emit(3, 1);
+  stats->bus.seating.chairInUse.emit(3, 1);
   step();
   EXPECT_TRUE(chair(3)->visible);
   EXPECT_FALSE(chair(3)->body_shape->is_disabled());
   // Messages naming another chair are not its business either.
-  stats->bus.chairUnused.emit(2, {200, 120});
+  stats->bus.seating.chairUnused.emit(2, {200, 120});
   EXPECT_EQ(chair(3)->global_position(), arena::chair_start(3));
   EXPECT_EQ(chair(2)->global_position(), (Vec2{200, 120}));
 }
@@ -111,10 +112,10 @@ TEST_F(Chairs, InUseFromARacerItNeverSawLeavesItStanding) {
 TEST_F(Chairs, AppearingAgainAnnouncesTheNewSpot) {
   begin();
   std::vector<Vec2> spots;
-  stats->bus.chairPosition.connect(stats, [&](int c, Vec2 at) {
+  stats->bus.seating.chairPosition.connect(stats, [&](int c, Vec2 at) {
     if (c == 1) spots.push_back(at);
   });
-  stats->bus.chairUnused.emit(1, {120, 120});
+  stats->bus.seating.chairUnused.emit(1, {120, 120});
   EXPECT_EQ(spots, std::vector<Vec2>{Vec2(120, 120)});
   EXPECT_EQ(player(1)->chairPositions[1], (Vec2{120, 120}));
   EXPECT_EQ(player(2)->chairPositions[1], (Vec2{120, 120}));

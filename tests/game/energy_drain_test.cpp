@@ -6,6 +6,7 @@
 #include "arena.h"
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/core/timer.h"
+#include "game/state/bus/energy.h"
 
 namespace {
 
@@ -22,12 +23,12 @@ class Energy : public Arena {
     allow_movement();
     step();
     p = player(1);
-    stats->bus.energy_changed.connect(stats, [this](double e, int id) {
+    stats->bus.energy.energy_changed.connect(stats, [this](double e, int id) {
       messages.push_back("energy_changed " + std::to_string(int(e)) + " " + std::to_string(id));
     });
-    stats->bus.no_energy.connect(
+    stats->bus.energy.no_energy.connect(
         stats, [this](int id) { messages.push_back("no_energy " + std::to_string(id)); });
-    stats->bus.gameOver.connect(
+    stats->bus.energy.gameOver.connect(
         stats, [this](int id) { messages.push_back("gameOver " + std::to_string(id)); });
   }
   void ticks(int k) {
@@ -132,9 +133,9 @@ TEST_F(Energy, OutOfEnergyTheRacerGoesOnSlowerUntilEnergyComesBack) {
   EXPECT_EQ(p->MAX_SPEED, 40);
   ticks(7);  // 20 - 21: zero again, and a second game over
   EXPECT_EQ(count("gameOver 1"), 2);
-  stats->bus.energy_not_zero.emit(2);
+  stats->bus.energy.energy_not_zero.emit(2);
   EXPECT_EQ(p->MAX_SPEED, 40) << "another player's energy";
-  stats->bus.energy_not_zero.emit(1);
+  stats->bus.energy.energy_not_zero.emit(1);
   EXPECT_EQ(p->MAX_SPEED, 60);
   EXPECT_EQ(p->speedModifierEnergy, 0);
   EXPECT_EQ(p->accelModifierEnergy, 0);
@@ -142,7 +143,7 @@ TEST_F(Energy, OutOfEnergyTheRacerGoesOnSlowerUntilEnergyComesBack) {
 
 TEST_F(Energy, AnotherPlayersGameOverLeavesThisOneAlone) {
   begin(2, 0);
-  stats->bus.gameOver.emit(2);
+  stats->bus.energy.gameOver.emit(2);
   EXPECT_EQ(p->MAX_SPEED, 60);
 }
 
@@ -150,7 +151,7 @@ TEST_F(Energy, OutOfEnergyARegularChairRollsAtSeventy) {
   begin(2, 0);
   ASSERT_TRUE(mount(1, 0));
   place(1, {30, 100});
-  stats->bus.gameOver.emit(1);
+  stats->bus.energy.gameOver.emit(1);
   press("right_1");
   step(90);
   EXPECT_NEAR(p->velocity.x, 70, 1e-6);

@@ -10,6 +10,8 @@
 #include "engine/physics/kinematic_body_2d.h"
 #include "game/items/collectible.h"
 #include "game/level/props/floor_hazards.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
 #include "opponent_body.h"
 
@@ -45,10 +47,10 @@ class Hazards : public Arena {
                            std::to_string(id));
       };
     };
-    bus.chairOnCarpet.connect(stats, log("onCarpet"));
-    bus.chairLeftCarpet.connect(stats, log("leftCarpet"));
-    bus.chairOnWater.connect(stats, log("onWater"));
-    bus.chairLeftWater.connect(stats, log("leftWater"));
+    bus.surfaces.chairOnCarpet.connect(stats, log("onCarpet"));
+    bus.surfaces.chairLeftCarpet.connect(stats, log("leftCarpet"));
+    bus.surfaces.chairOnWater.connect(stats, log("onWater"));
+    bus.surfaces.chairLeftWater.connect(stats, log("leftWater"));
     step();
     p = player(1);
   }
@@ -164,10 +166,10 @@ TEST_F(Hazards, TheLeechTakesFortyOncePerPlayerUntilItRearms) {
 TEST_F(Hazards, TheLeechStopsAtZeroWithoutAGameOverOrASlowdown) {
   std::vector<double> reported;
   int game_over = 0;
-  stats->bus.energy_changed.connect(stats, [&](double e, int id) {
+  stats->bus.energy.energy_changed.connect(stats, [&](double e, int id) {
     if (id == 1) reported.push_back(e);
   });
-  stats->bus.gameOver.connect(stats, [&](int) { ++game_over; });
+  stats->bus.energy.gameOver.connect(stats, [&](int) { ++game_over; });
   stats->set_energy1(30);
   reported.clear();
   put(kLeech);

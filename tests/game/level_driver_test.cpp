@@ -12,6 +12,9 @@
 #include "engine/render/sprite2d.h"
 #include "engine/render/viewport_view.h"
 #include "game/level/home_level_split.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/pickups.h"
+#include "game/state/bus/race.h"
 #include "level_fixture.h"
 
 namespace level_test {
@@ -116,7 +119,7 @@ TEST_F(LevelTest, MusicWaitsForTheCountdown) {
   EXPECT_EQ(level->music->stream, "Music & Sounds/Music/Home0");
   step(10);
   EXPECT_EQ(level->music->plays(), 0);
-  stats->bus.playMusic.emit();
+  stats->bus.race.playMusic.emit();
   EXPECT_EQ(level->music->plays(), 1);
 }
 
@@ -136,7 +139,7 @@ TEST_F(LevelTest, BackAndCloseRequestsPauseOnceAndNeverQuit) {
     stats->race_mode = split ? 100 : 0;
     start(split);
     int pauses = 0;
-    stats->bus.pause.connect(level, [&] { ++pauses; });
+    stats->bus.pausing.pause.connect(level, [&] { ++pauses; });
     tree.dispatch_os_request(eng::OsRequest::GoBack);
     EXPECT_EQ(pauses, 1) << split;
     tree.dispatch_os_request(eng::OsRequest::CloseWindow);
@@ -207,15 +210,16 @@ TEST_F(LevelTest, SplitScreenScareKeepsOnlyTheLatestToken) {
   ASSERT_NE(split, nullptr);
   EXPECT_FALSE(split->ghostFace->visible);
   std::vector<int> spawned;
-  stats->bus.ghost_spawn2p.connect(split, [&](int t) { spawned.push_back(t); });
+  stats->bus.pickups.ghost_spawn2p.connect(split, [&](int t) { spawned.push_back(t); });
 
-  stats->bus.ghost_encounter2p.emit(5, 11);  // no such player: the token is kept, nothing plays
+  stats->bus.pickups.ghost_encounter2p.emit(
+      5, 11);  // no such player: the token is kept, nothing plays
   EXPECT_EQ(split->token, 11);
   EXPECT_FALSE(split->JumpScareAnim->is_playing());
-  stats->bus.ghost_encounter2p.emit(1, 21);
+  stats->bus.pickups.ghost_encounter2p.emit(1, 21);
   step(5);
   EXPECT_TRUE(split->ghostFace->visible);
-  stats->bus.ghost_encounter2p.emit(2, 22);  // before the ghost came out
+  stats->bus.pickups.ghost_encounter2p.emit(2, 22);  // before the ghost came out
   step(90);
   EXPECT_EQ(spawned, std::vector<int>{22});
   EXPECT_FALSE(split->ghostFace->visible);

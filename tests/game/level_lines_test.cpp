@@ -6,6 +6,8 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/level/grid_racer.h"
 #include "game/level/race_lines.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/state/layers.h"
 #include "level_fixture.h"
 
@@ -47,16 +49,16 @@ class Lines : public LevelTest {
 
     auto& bus = stats->bus;
     auto log = [this](std::string s) { messages.push_back(std::move(s)); };
-    bus.round_started.connect_forever(
+    bus.race.round_started.connect_forever(
         [log](int id) { log("round_started " + std::to_string(id)); });
-    bus.round_mid_reached.connect_forever([log](int id) { log("mid " + std::to_string(id)); });
-    bus.dir_left_split.connect_forever(
+    bus.race.round_mid_reached.connect_forever([log](int id) { log("mid " + std::to_string(id)); });
+    bus.direction.dir_left_split.connect_forever(
         [log](int id) { log("dir_left_split " + std::to_string(id)); });
-    bus.dir_up.connect_forever([log](int id) { log("dir_up " + std::to_string(id)); });
-    bus.update_checkpoint.connect_forever([log](int id, int no, bool last) {
+    bus.direction.dir_up.connect_forever([log](int id) { log("dir_up " + std::to_string(id)); });
+    bus.direction.update_checkpoint.connect_forever([log](int id, int no, bool last) {
       log("checkpoint " + std::to_string(id) + " " + std::to_string(no) + (last ? " last" : ""));
     });
-    bus.let_roll.connect_forever([log](bool on, int id) {
+    bus.direction.let_roll.connect_forever([log](bool on, int id) {
       log(std::string("let_roll ") + (on ? "on " : "off ") + std::to_string(id));
     });
     step();

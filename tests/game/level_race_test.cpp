@@ -15,6 +15,8 @@
 #include "game/level/desk_chair.h"
 #include "game/level/grid_racer.h"
 #include "game/level/race_lines.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/state/layers.h"
 #include "level_fixture.h"
 
@@ -55,23 +57,27 @@ TEST_F(LevelTest, ARacerPlacedAlongThePathCountsLapsAndReportsRisingProgress) {
   std::vector<std::string> arrows;
   std::vector<std::pair<int, bool>> checkpoints;
   auto& bus = stats->bus;
-  bus.round_started.connect(level, [&](int id) {
+  bus.race.round_started.connect(level, [&](int id) {
     if (id == 1) laps_started.push_back(level->progress.p1Laps());
   });
-  bus.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
-  bus.update_race_progress.connect(level, [&](int id, double p) {
+  bus.race.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
+  bus.race.update_race_progress.connect(level, [&](int id, double p) {
     if (id == 1) progress.push_back(p);
   });
-  const std::vector<std::pair<const char*, eng::Signal<int> game::Bus::*>> arrow_msgs{
-      {"right", &game::Bus::dir_right}, {"right_split", &game::Bus::dir_right_split},
-      {"down", &game::Bus::dir_down},   {"down_split", &game::Bus::dir_down_split},
-      {"left", &game::Bus::dir_left},   {"left_split", &game::Bus::dir_left_split},
-      {"up", &game::Bus::dir_up},       {"up_split", &game::Bus::dir_up_split}};
+  const std::vector<std::pair<const char*, eng::Signal<int> game::DirectionMessages::*>> arrow_msgs{
+      {"right", &game::DirectionMessages::dir_right},
+      {"right_split", &game::DirectionMessages::dir_right_split},
+      {"down", &game::DirectionMessages::dir_down},
+      {"down_split", &game::DirectionMessages::dir_down_split},
+      {"left", &game::DirectionMessages::dir_left},
+      {"left_split", &game::DirectionMessages::dir_left_split},
+      {"up", &game::DirectionMessages::dir_up},
+      {"up_split", &game::DirectionMessages::dir_up_split}};
   for (const auto& [name, msg] : arrow_msgs)
-    (bus.*msg).connect(level, [&arrows, n = std::string(name)](int id) {
+    (bus.direction.*msg).connect(level, [&arrows, n = std::string(name)](int id) {
       if (id == 1) arrows.push_back(n);
     });
-  bus.update_checkpoint.connect(level, [&](int id, int no, bool last) {
+  bus.direction.update_checkpoint.connect(level, [&](int id, int no, bool last) {
     if (id == 1) checkpoints.emplace_back(no, last);
   });
 
@@ -112,7 +118,7 @@ TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
     stats->addAI = true;
     start(mode >= 100);
     std::map<int, int> reports;
-    stats->bus.update_race_progress.connect(level, [&](int id, double) { ++reports[id]; });
+    stats->bus.race.update_race_progress.connect(level, [&](int id, double) { ++reports[id]; });
     for (int id = 1; id <= 7; ++id)
       level->new_lap(id);
     step(21);
@@ -261,14 +267,14 @@ TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
   std::vector<int> laps_started;
   std::vector<double> progress;
   std::vector<std::pair<int, bool>> checkpoints;
-  stats->bus.round_started.connect(level, [&](int id) {
+  stats->bus.race.round_started.connect(level, [&](int id) {
     if (id == 1) laps_started.push_back(level->progress.p1Laps());
   });
-  stats->bus.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
-  stats->bus.update_race_progress.connect(level, [&](int id, double p) {
+  stats->bus.race.round_mid_reached.connect(level, [&](int id) { mids += id == 1; });
+  stats->bus.race.update_race_progress.connect(level, [&](int id, double p) {
     if (id == 1) progress.push_back(p);
   });
-  stats->bus.update_checkpoint.connect(level, [&](int id, int no, bool last) {
+  stats->bus.direction.update_checkpoint.connect(level, [&](int id, int no, bool last) {
     if (id == 1) checkpoints.emplace_back(no, last);
   });
 

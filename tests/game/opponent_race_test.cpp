@@ -10,6 +10,7 @@
 #include "game/enemies/opponent_blend_space.h"
 #include "game/enemies/opponent_level_object.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/race.h"
 #include "level_fixture.h"
 
 namespace {
@@ -51,10 +52,10 @@ TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
   stats->set_setting("Difficulty", difficulty);
   eng::rng().seed(uint64_t(1000 + difficulty));
   std::array<int, game::kRacerCount> crossings{};
-  stats->bus.round_started.connect_forever([&](int id) {
+  stats->bus.race.round_started.connect_forever([&](int id) {
     if (!game::valid_racer(id)) return;
     // The race screen's part: a racer whose laps are done is finished.
-    if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.finish.emit(id);
+    if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.race.finish.emit(id);
   });
   start(false, track);
   std::array<OpponentBlendSpace*, 5> opponents{};

@@ -6,6 +6,9 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "game/items/collectible.h"
 #include "game/level/props/floor_hazards.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/racers.h"
+#include "game/state/bus/surfaces.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -62,20 +65,20 @@ class Reactions : public Room {
 TEST_F(Reactions, CarpetsSlowTheRiderAndTurboSoftensThem) {
   OpponentBlendSpace* o = seated();
   game::Bus& bus = stats->bus;
-  bus.chairOnCarpet.emit(kChair, 3);
+  bus.surfaces.chairOnCarpet.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_SPEED, 30);
   EXPECT_TRUE(o->isOnCarpet);
   EXPECT_TRUE(o->annoyed_bubble->visible);
   EXPECT_TRUE(o->annoyed_bubble->is_playing());
-  bus.chairLeftCarpet.emit(kChair, 3);
+  bus.surfaces.chairLeftCarpet.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_SPEED, 90);
   EXPECT_FALSE(o->isOnCarpet);
   EXPECT_FALSE(o->annoyed_bubble->visible);
 
   o->turbo = true;
-  bus.chairOnCarpet.emit(kChair, 3);
+  bus.surfaces.chairOnCarpet.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_SPEED, 75);
-  bus.chairLeftCarpet.emit(kChair, 3);
+  bus.surfaces.chairLeftCarpet.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_SPEED, 135);
 }
 
@@ -83,10 +86,10 @@ TEST_F(Reactions, SurfacesIgnoreOtherRacersOtherChairsAndRacersOnFoot) {
   OpponentBlendSpace* o = seated();
   OpponentBlendSpace* walker = opponent(4);
   game::Bus& bus = stats->bus;
-  bus.chairOnCarpet.emit(kChair, 4);  // opponent 4 is on foot: it rides no chair 2
-  bus.chairOnCarpet.emit(kChair + 1, 3);
-  bus.chairOnWater.emit(kChair + 1, 3);
-  bus.chairOnWater.emit(kChair, 5);
+  bus.surfaces.chairOnCarpet.emit(kChair, 4);  // opponent 4 is on foot: it rides no chair 2
+  bus.surfaces.chairOnCarpet.emit(kChair + 1, 3);
+  bus.surfaces.chairOnWater.emit(kChair + 1, 3);
+  bus.surfaces.chairOnWater.emit(kChair, 5);
   EXPECT_EQ(o->ROLL_SPEED, 90);
   EXPECT_FALSE(o->isOnWater);
   EXPECT_FALSE(o->isOnCarpet);
@@ -97,7 +100,7 @@ TEST_F(Reactions, SurfacesIgnoreOtherRacersOtherChairsAndRacersOnFoot) {
 TEST_F(Reactions, WaterTakesTheGripAndGivesItBackOnTheWayOut) {
   OpponentBlendSpace* o = seated();
   game::Bus& bus = stats->bus;
-  bus.chairOnWater.emit(kChair, 3);
+  bus.surfaces.chairOnWater.emit(kChair, 3);
   EXPECT_EQ(o->ACCELERATION, 100);
   EXPECT_EQ(o->ROLL_FRICTION, 50);
   EXPECT_TRUE(o->isOnWater);
@@ -105,7 +108,7 @@ TEST_F(Reactions, WaterTakesTheGripAndGivesItBackOnTheWayOut) {
   // Every rolling step now takes the water base: 100 below 50 px/s.
   o->roll_towards_point({300, 100}, kChair, 1.0 / 60);
   EXPECT_EQ(o->ACCELERATION, 100);
-  bus.chairLeftWater.emit(kChair, 3);
+  bus.surfaces.chairLeftWater.emit(kChair, 3);
   EXPECT_EQ(o->ACCELERATION, 400);
   EXPECT_EQ(o->ROLL_FRICTION, 20);
   EXPECT_FALSE(o->isOnWater);
@@ -115,7 +118,7 @@ TEST_F(Reactions, WaterTakesTheGripAndGivesItBackOnTheWayOut) {
 TEST_F(Reactions, TurboSneakersRunOutBackToTheSurfacesSpeed) {
   OpponentBlendSpace* o = seated();
   take_turbo_sneakers(*o, 0.5);
-  stats->bus.chairOnCarpet.emit(kChair, 3);
+  stats->bus.surfaces.chairOnCarpet.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_SPEED, 75);
   step(31);
   EXPECT_FALSE(o->turbo);
@@ -128,7 +131,7 @@ TEST_F(Reactions, TurboSneakersRunOutBackToTheSurfacesSpeed) {
 
 TEST_F(Reactions, TheWheelShieldResetsTheCarpetSpeedAndLeavesItsCoastingRateBehind) {
   OpponentBlendSpace* o = seated();
-  stats->bus.chairOnCarpet.emit(kChair, 3);
+  stats->bus.surfaces.chairOnCarpet.emit(kChair, 3);
   take_wheel_shield(*o, 0.5);
   EXPECT_EQ(o->ROLL_SPEED, 90);  // still on the carpet
   step(31);
@@ -136,7 +139,7 @@ TEST_F(Reactions, TheWheelShieldResetsTheCarpetSpeedAndLeavesItsCoastingRateBehi
   EXPECT_FALSE(o->tiresFX->visible);
   EXPECT_EQ(o->ROLL_FRICTION, 150);
   // Only a puddle's exit sets it back.
-  stats->bus.chairLeftWater.emit(kChair, 3);
+  stats->bus.surfaces.chairLeftWater.emit(kChair, 3);
   EXPECT_EQ(o->ROLL_FRICTION, 20);
 }
 
@@ -144,27 +147,27 @@ TEST_F(Reactions, TheWheelShieldResetsTheCarpetSpeedAndLeavesItsCoastingRateBehi
 TEST_F(Reactions, RidingInAStreamChargesThenBoostsAndSharesTheSpeedWithTurboSneakers) {
   OpponentBlendSpace* o = seated();
   game::Bus& bus = stats->bus;
-  bus.slipstream.emit(true, 3);
+  bus.racers.slipstream.emit(true, 3);
   EXPECT_EQ(o->slipstreamMode, 1);
   EXPECT_TRUE(o->slipstreamAnim->visible);
   // Leaving before the charge is complete ends it at once.
   step(30);
-  bus.slipstream.emit(false, 3);
+  bus.racers.slipstream.emit(false, 3);
   EXPECT_EQ(o->slipstreamMode, 0);
   EXPECT_FALSE(o->slipstreamAnim->visible);
   EXPECT_EQ(o->slipstreamCurrentAnim, -1);
   step(90);
   EXPECT_EQ(o->ROLL_SPEED, 90);
 
-  bus.slipstream.emit(true, 3);
-  bus.slipstream.emit(true, 3);  // a repeated message changes nothing
+  bus.racers.slipstream.emit(true, 3);
+  bus.racers.slipstream.emit(true, 3);  // a repeated message changes nothing
   step(91);
   EXPECT_EQ(o->slipstreamMode, 2);
   EXPECT_EQ(o->ROLL_SPEED, 135);
   EXPECT_TRUE(o->turbo);
   EXPECT_FALSE(o->slipstreamAnim->visible);
   EXPECT_TRUE(o->slipstreamAnim_speed->visible);
-  bus.slipstream.emit(false, 3);  // out of the stream while boosting: the boost runs on
+  bus.racers.slipstream.emit(false, 3);  // out of the stream while boosting: the boost runs on
   EXPECT_EQ(o->slipstreamMode, 2);
 
   // Sneakers taken and run out during the boost leave the boost's speed.
@@ -179,7 +182,7 @@ TEST_F(Reactions, RidingInAStreamChargesThenBoostsAndSharesTheSpeedWithTurboSnea
   EXPECT_FALSE(o->slipstreamAnim_speed->visible);
 
   // A boost that ends while the sneakers run leaves their speed; their end sets it back.
-  bus.slipstream.emit(true, 3);
+  bus.racers.slipstream.emit(true, 3);
   step(91);
   take_turbo_sneakers(*o, 3.0);
   ASSERT_TRUE(step_until([&] { return o->slipstreamMode == 0; }, 130));
@@ -193,7 +196,7 @@ TEST_F(Reactions, RidingInAStreamChargesThenBoostsAndSharesTheSpeedWithTurboSnea
 TEST_F(Reactions, AnOpponentOnFootChargesToo) {
   seated();
   OpponentBlendSpace* walker = opponent(4);
-  stats->bus.slipstream.emit(true, 4);
+  stats->bus.racers.slipstream.emit(true, 4);
   step(91);
   EXPECT_EQ(walker->slipstreamMode, 2);
   EXPECT_EQ(walker->ROLL_SPEED, 135);
@@ -203,7 +206,7 @@ TEST_F(Reactions, SlipstreamLooksPlayOncePerLookAndTheUpLookIsDrawnBehind) {
   OpponentBlendSpace* o = seated();
   o->play_slipstream_left();  // mode 0: nothing
   EXPECT_EQ(o->slipstreamCurrentAnim, -1);
-  stats->bus.slipstream.emit(true, 3);
+  stats->bus.racers.slipstream.emit(true, 3);
   o->play_slipstream_left();
   EXPECT_EQ(o->slipstreamCurrentAnim, 1);
   EXPECT_EQ(o->slipstreamAnim->animation(), "before_left");
@@ -224,7 +227,8 @@ TEST_F(Reactions, SlipstreamLooksPlayOncePerLookAndTheUpLookIsDrawnBehind) {
 // Opponent 3 rides a line to the right past opponent 4, who stands on it.
 TEST_F(Reactions, AFastRidersStreamAnnouncesTheRacersInItButNeverItself) {
   std::vector<std::pair<bool, int>> streams;
-  stats->bus.slipstream.connect_forever([&](bool in, int id) { streams.emplace_back(in, id); });
+  stats->bus.racers.slipstream.connect_forever(
+      [&](bool in, int id) { streams.emplace_back(in, id); });
   start([](Content& c) {
     eng::Path2D* line = c.add_line("Line", {{100, 200}, {600, 200}}, true);
     c.add_opponent(3, {40, 200}, line);
@@ -330,7 +334,7 @@ class FinishLine : public Reactions {
 TEST_F(FinishLine, TheRollAnimationsAskForTheSlipstreamLookOfTheirFacing) {
   OpponentBlendSpace* o = riding();
   EXPECT_EQ(o->slipstreamCurrentAnim, -1);
-  stats->bus.slipstream.emit(true, 3);
+  stats->bus.racers.slipstream.emit(true, 3);
   step(12);  // a roll loop lasts 1/3 s
   EXPECT_EQ(o->slipstreamCurrentAnim, 2);
   EXPECT_EQ(o->slipstreamAnim->animation(), "before_right");
@@ -344,8 +348,8 @@ TEST_F(FinishLine, TheRollAnimationsAskForTheSlipstreamLookOfTheirFacing) {
 
 TEST_F(FinishLine, AFinishedOpponentRollsOnForHalfASecondThenStopsForGood) {
   OpponentBlendSpace* o = riding();
-  stats->bus.finish.emit(4);  // someone else's finish
-  stats->bus.finish.emit(3);
+  stats->bus.race.finish.emit(4);  // someone else's finish
+  stats->bus.race.finish.emit(3);
   step(29);
   EXPECT_TRUE(o->is_riding());
   EXPECT_GT(o->velocity.x, 50);
@@ -366,7 +370,7 @@ TEST_F(FinishLine, AFinishedOpponentRollsOnForHalfASecondThenStopsForGood) {
 
 TEST_F(FinishLine, ARestartInsideTheHalfSecondNeverReachesTheOldOpponent) {
   riding();
-  stats->bus.finish.emit(3);
+  stats->bus.race.finish.emit(3);
   step(10);
   tree.reload_current_scene();
   step();

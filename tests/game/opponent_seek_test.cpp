@@ -5,6 +5,7 @@
 #include "engine/physics/static_body_2d.h"
 #include "game/enemies/chair_detection_zone.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/seating.h"
 #include "game/state/layers.h"
 #include "opponent_fixture.h"
 
@@ -18,10 +19,10 @@ using opponent_room::Room;
 class Seeking : public Room {
  protected:
   void record_seats() {
-    stats->bus.chairInUse.connect_forever([this](int c, int r) {
+    stats->bus.seating.chairInUse.connect_forever([this](int c, int r) {
       log.push_back("chairInUse " + std::to_string(c) + " " + std::to_string(r));
     });
-    stats->bus.sit.connect_forever([this](int c, int r) {
+    stats->bus.seating.sit.connect_forever([this](int c, int r) {
       log.push_back("sit " + std::to_string(c) + " " + std::to_string(r));
     });
   }
@@ -128,7 +129,7 @@ TEST_F(Seeking, TurnsToTheNextChairWhenItsTargetIsTakenFirst) {
   step(2);
   // Someone takes chair 4: it leaves every zone.
   chair(4)->player_near[0] = true;
-  stats->bus.chairInUse.emit(4, 1);
+  stats->bus.seating.chairInUse.emit(4, 1);
   step(2);
   OpponentBlendSpace* o = opponent(3);
   EXPECT_EQ(o->chairDetectionZone->chair(4), nullptr);
@@ -167,17 +168,17 @@ TEST_F(Seeking, TheZoneTakesOnlyDeskChairs) {
 TEST_F(Seeking, NearnessAndSeatMessagesForOtherRacersChangeNothing) {
   start([](Content& c) { c.add_opponent(3, {100, 100}); });
   OpponentBlendSpace* o = opponent(3);
-  stats->bus.nearChair.emit(1, 4);
-  stats->bus.nearChair.emit(7, 3);
-  stats->bus.sit.emit(1, 4);
-  stats->bus.sit.emit(10, 3);   // the couch
-  stats->bus.sit.emit(666, 3);  // on foot
+  stats->bus.seating.nearChair.emit(1, 4);
+  stats->bus.seating.nearChair.emit(7, 3);
+  stats->bus.seating.sit.emit(1, 4);
+  stats->bus.seating.sit.emit(10, 3);   // the couch
+  stats->bus.seating.sit.emit(666, 3);  // on foot
   EXPECT_FALSE(o->is_near_chair[1]);
   EXPECT_FALSE(o->is_riding());
   EXPECT_EQ(o->state, OpponentBlendSpace::GETACHAIR);
-  stats->bus.nearChair.emit(1, 3);
+  stats->bus.seating.nearChair.emit(1, 3);
   EXPECT_TRUE(o->is_near_chair[1]);
-  stats->bus.awayFromChair.emit(1, 3);
+  stats->bus.seating.awayFromChair.emit(1, 3);
   EXPECT_FALSE(o->is_near_chair[1]);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/light2d.h"
 #include "game/enemies/opponent_chair_table.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/selection.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ class StartUp : public Room {
  protected:
   // Records every `character` announcement as "racer:character".
   void record_characters() {
-    stats->bus.character.connect_forever(
+    stats->bus.selection.character.connect_forever(
         [this](int r, int c) { log.push_back(std::to_string(r) + ":" + std::to_string(c)); });
   }
   void start_five() {

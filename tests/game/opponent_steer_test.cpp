@@ -3,6 +3,7 @@
 #include "engine/anim/animation_tree.h"
 #include "engine/core/timer.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/direction.h"
 #include "opponent_fixture.h"
 
 namespace {
@@ -196,22 +197,22 @@ TEST_F(Steering, TheFirstTwoLetRollZonesAreOnlyCountedAndTheFlagClearsOnExitOrTi
   start([](Content& c) { c.add_opponent(3, {100, 100}); });
   OpponentBlendSpace* o = opponent(3);
   game::Bus& bus = stats->bus;
-  bus.let_roll.emit(true, 3);
-  bus.let_roll.emit(false, 3);
-  bus.let_roll.emit(true, 3);
+  bus.direction.let_roll.emit(true, 3);
+  bus.direction.let_roll.emit(false, 3);
+  bus.direction.let_roll.emit(true, 3);
   EXPECT_FALSE(o->letRoll);
   EXPECT_EQ(o->letRollCounter, 3);
   EXPECT_TRUE(o->LetRollTimer->is_stopped());
-  bus.let_roll.emit(true, 4);  // another opponent's zone
+  bus.direction.let_roll.emit(true, 4);  // another opponent's zone
   EXPECT_FALSE(o->letRoll);
-  bus.let_roll.emit(true, 3);
+  bus.direction.let_roll.emit(true, 3);
   EXPECT_TRUE(o->letRoll);
   EXPECT_FALSE(o->LetRollTimer->is_stopped());
-  bus.let_roll.emit(false, 3);
+  bus.direction.let_roll.emit(false, 3);
   EXPECT_FALSE(o->letRoll);
   EXPECT_TRUE(o->LetRollTimer->is_stopped());
   // The count is never set back: every later entry lets it roll, until the timer ends it.
-  bus.let_roll.emit(true, 3);
+  bus.direction.let_roll.emit(true, 3);
   EXPECT_TRUE(o->letRoll);
   EXPECT_TRUE(step_until([&] { return !o->letRoll; }, 120));
   EXPECT_EQ(o->letRollCounter, 3);
@@ -229,7 +230,7 @@ TEST_F(Steering, LettingRollHoldsThePlaceAndEasesTheVelocity) {
   const double speed = o->velocity.x;
   ASSERT_NEAR(speed, 85, 0.5);
   for (int i = 0; i < 3; ++i)
-    stats->bus.let_roll.emit(true, 3);
+    stats->bus.direction.let_roll.emit(true, 3);
   ASSERT_TRUE(o->letRoll);
   const Vec2 at = o->global_position();
   const int index = o->racePointsIndex;

@@ -12,6 +12,9 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "game/items/collectible.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/haptics.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 #include "opponent_body.h"
 
@@ -39,16 +42,16 @@ class Pickups : public Arena {
   void SetUp() override {
     Arena::SetUp();
     eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
-    stats->bus.vibrate.connect(stats, [this](int id, int pattern, int device) {
+    stats->bus.haptics.vibrate.connect(stats, [this](int id, int pattern, int device) {
       messages.push_back("vibrate " + std::to_string(id) + " " + std::to_string(pattern) + " " +
                          std::to_string(device));
     });
-    stats->bus.energy_not_zero.connect(
+    stats->bus.energy.energy_not_zero.connect(
         stats, [this](int id) { messages.push_back("energy_not_zero " + std::to_string(id)); });
-    stats->bus.energy_changed.connect(stats, [this](double e, int id) {
+    stats->bus.energy.energy_changed.connect(stats, [this](double e, int id) {
       messages.push_back("energy " + std::to_string(int(e)) + " " + std::to_string(id));
     });
-    stats->bus.FoodCollected.connect(stats, [this] { messages.push_back("FoodCollected"); });
+    stats->bus.props.FoodCollected.connect(stats, [this] { messages.push_back("FoodCollected"); });
   }
   void begin(int difficulty = 1, bool vibrations = true) {
     stats->set_setting("Difficulty", int64_t(difficulty));
@@ -128,7 +131,7 @@ TEST_F(Pickups, ADrinkAtZeroEndsTheSlowdown) {
   begin();
   collectible(1);
   stats->set_energy1(0);
-  stats->bus.gameOver.emit(1);
+  stats->bus.energy.gameOver.emit(1);
   ASSERT_EQ(player(1)->MAX_SPEED, 40);
   touch(1);
   EXPECT_DOUBLE_EQ(stats->energy1(), 40);

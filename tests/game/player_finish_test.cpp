@@ -3,6 +3,9 @@
 #include "arena.h"
 #include "engine/anim/animation_tree.h"
 #include "engine/input/input_event.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/seating.h"
 
 namespace {
 
@@ -25,7 +28,7 @@ class Finish : public arena::MovingArena {
 
 TEST_F(Finish, AFinishedRacerRollsOnForHalfASecondThenStandsOnFoot) {
   Player* p = rolling();
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   step(29);
   EXPECT_TRUE(p->is_on_chair[2]);
   EXPECT_GT(p->velocity.x, 80);
@@ -43,7 +46,7 @@ TEST_F(Finish, AFinishedRacerRollsOnForHalfASecondThenStandsOnFoot) {
 
 TEST_F(Finish, TheStopRunsOnWhileTheGameIsPaused) {
   Player* p = rolling();
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   tree.set_paused(true);
   const Vec2 at = p->global_position();
   step(31);
@@ -54,18 +57,18 @@ TEST_F(Finish, TheStopRunsOnWhileTheGameIsPaused) {
 
 TEST_F(Finish, AnotherRacersFinishLeavesThisOneRiding) {
   Player* p = rolling();
-  stats->bus.finish.emit(2);
-  stats->bus.stand_still.emit(3);
+  stats->bus.race.finish.emit(2);
+  stats->bus.race.stand_still.emit(3);
   step(40);
   EXPECT_TRUE(p->is_on_chair[2]);
-  stats->bus.stand_still.emit(1);
+  stats->bus.race.stand_still.emit(1);
   step(31);
   EXPECT_FALSE(p->is_riding());
 }
 
 TEST_F(Finish, ARestartInsideTheHalfSecondNeverReachesTheOldRacer) {
   rolling();
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   step(10);
   tree.reload_current_scene();
   step();
@@ -79,8 +82,8 @@ TEST_F(Finish, ARestartInsideTheHalfSecondNeverReachesTheOldRacer) {
 
 TEST_F(Finish, TheSharedMouseUseCountsForBothPlayers) {
   stats->mouse_input = true;
-  stats->bus.nearChair.emit(0, 1);
-  stats->bus.nearChair.emit(5, 2);
+  stats->bus.seating.nearChair.emit(0, 1);
+  stats->bus.seating.nearChair.emit(5, 2);
   tap("mouse_use");
   step(2);
   EXPECT_TRUE(player(1)->is_on_chair[0]);
@@ -94,7 +97,7 @@ TEST_F(Finish, TheSharedMouseUseCountsForBothPlayers) {
 
 TEST_F(Finish, CancelMakesEveryPlayerAskForThePause) {
   int pauses = 0;
-  stats->bus.pause.connect(stats, [&] { ++pauses; });
+  stats->bus.pausing.pause.connect(stats, [&] { ++pauses; });
   eng::KeyEvent esc;
   esc.key = eng::Key::Escape;
   esc.pressed = true;

@@ -10,6 +10,8 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite2d.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/props.h"
+#include "game/state/bus/racers.h"
 
 namespace {
 
@@ -25,12 +27,12 @@ class Props : public Arena {
     auto log = [this](const char* what) { messages.push_back(what); };
     Arena::start();
     game::Bus& bus = stats->bus;
-    bus.sit_down.connect(stats, [log](Player*) { log("sit_down"); });
-    bus.get_in_pool.connect(stats, [log](Player*, int) { log("get_in_pool"); });
-    bus.no_heal.connect(stats, [log](int, Player*) { log("no_heal"); });
-    bus.giveFood.connect(stats, [log] { log("giveFood"); });
-    bus.checkFood.connect(stats, [log](Player*) { log("checkFood"); });
-    bus.usePC.connect(stats, [log] { log("usePC"); });
+    bus.props.sit_down.connect(stats, [log](Player*) { log("sit_down"); });
+    bus.props.get_in_pool.connect(stats, [log](Player*, int) { log("get_in_pool"); });
+    bus.props.no_heal.connect(stats, [log](int, Player*) { log("no_heal"); });
+    bus.props.giveFood.connect(stats, [log] { log("giveFood"); });
+    bus.props.checkFood.connect(stats, [log](Player*) { log("checkFood"); });
+    bus.props.usePC.connect(stats, [log] { log("usePC"); });
     allow_movement();
     step();
   }
@@ -45,13 +47,13 @@ TEST_F(Props, FoodSmokerAndComputerEachGetTheirMessage) {
   p->nearFood = true;
   use();
   p->nearFood = false;
-  stats->bus.nearSmoker.emit(1);
+  stats->bus.props.nearSmoker.emit(1);
   use();
   EXPECT_TRUE(p->EnergyUseTimer->paused);
-  stats->bus.awayFromSmoker.emit(1);
-  stats->bus.nearPC.emit(true, 1);
+  stats->bus.props.awayFromSmoker.emit(1);
+  stats->bus.props.nearPC.emit(true, 1);
   use();
-  stats->bus.nearPC.emit(false, 1);
+  stats->bus.props.nearPC.emit(false, 1);
   EXPECT_FALSE(p->isNearPC);
   EXPECT_EQ(messages, (std::vector<std::string>{"giveFood", "checkFood", "usePC"}));
   EXPECT_EQ(p->state, Player::MOVE);
@@ -59,11 +61,11 @@ TEST_F(Props, FoodSmokerAndComputerEachGetTheirMessage) {
 
 TEST_F(Props, LeavingTheSmokerHidesTheLoveBubble) {
   Player* p = player(1);
-  stats->bus.nearSmoker.emit(1);
+  stats->bus.props.nearSmoker.emit(1);
   p->loveBubble->show();
-  stats->bus.awayFromSmoker.emit(2);
+  stats->bus.props.awayFromSmoker.emit(2);
   EXPECT_TRUE(p->nearSmoker);
-  stats->bus.awayFromSmoker.emit(1);
+  stats->bus.props.awayFromSmoker.emit(1);
   EXPECT_FALSE(p->nearSmoker);
   EXPECT_FALSE(p->loveBubble->visible);
 }
@@ -77,7 +79,7 @@ class Couch : public Props, public ::testing::WithParamInterface<CouchCase> {};
 
 TEST_P(Couch, GettingUpHidesTheSweatOnlyAbove35Energy) {
   Player* p = player(1);
-  stats->bus.nearCouchUp.emit(1);
+  stats->bus.props.nearCouchUp.emit(1);
   use();
   ASSERT_EQ(p->state, Player::SIT);
   EXPECT_TRUE(p->loveBubble->visible);
@@ -102,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Energy, Couch,
 
 TEST_F(Props, InThePoolTheRacerWadesAndUseGetsItOut) {
   Player* p = player(1);
-  stats->bus.nearPool.emit(1);
+  stats->bus.props.nearPool.emit(1);
   use();
   ASSERT_TRUE(p->is_in_pool);
   p->EnergyUseTimer->paused = true;
@@ -132,7 +134,8 @@ TEST_F(Props, FearShowsItsBubbleOverTheSmile) {
 
 TEST_F(Props, AFastRiderTellsWhoRidesInItsSlipstreamButNeverItself) {
   std::vector<std::pair<bool, int>> stream;
-  stats->bus.slipstream.connect(stats, [&](bool in, int id) { stream.emplace_back(in, id); });
+  stats->bus.racers.slipstream.connect(stats,
+                                       [&](bool in, int id) { stream.emplace_back(in, id); });
   Player* p = player(1);
   ASSERT_TRUE(mount(1, 0));
   place(1, {100, 80});

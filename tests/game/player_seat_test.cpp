@@ -5,6 +5,8 @@
 #include "engine/anim/animation_tree.h"
 #include "game/enemies/push_away_area.h"
 #include "game/player/chair_types.h"
+#include "game/state/bus/props.h"
+#include "game/state/bus/seating.h"
 
 namespace {
 
@@ -42,9 +44,9 @@ TEST_F(Seat, WalkingUpToAChairAndUsingItRidesIt) {
 
 TEST_F(Seat, NearTwoChairsTheLowerIdWins) {
   Player* p = player(1);
-  stats->bus.nearChair.emit(3, 1);
-  stats->bus.nearChair.emit(1, 1);
-  stats->bus.nearChair.emit(0, 2);  // another racer's news changes nothing here
+  stats->bus.seating.nearChair.emit(3, 1);
+  stats->bus.seating.nearChair.emit(1, 1);
+  stats->bus.seating.nearChair.emit(0, 2);  // another racer's news changes nothing here
   tap("use_1");
   step(2);
   EXPECT_TRUE(p->is_on_chair[1]);
@@ -66,11 +68,11 @@ TEST_P(UsePriority, TheFirstThingNearIsUsed) {
   const PriorityCase& c = GetParam();
   Player* p = player(1);
   int couch = 0, pool = 0;
-  stats->bus.sit_down.connect(stats, [&](Player*) { ++couch; });
-  stats->bus.get_in_pool.connect(stats, [&](Player*, int) { ++pool; });
-  if (c.chair) stats->bus.nearChair.emit(4, 1);
-  if (c.couch) stats->bus.nearCouchUp.emit(1);
-  if (c.pool) stats->bus.nearPool.emit(1);
+  stats->bus.props.sit_down.connect(stats, [&](Player*) { ++couch; });
+  stats->bus.props.get_in_pool.connect(stats, [&](Player*, int) { ++pool; });
+  if (c.chair) stats->bus.seating.nearChair.emit(4, 1);
+  if (c.couch) stats->bus.props.nearCouchUp.emit(1);
+  if (c.pool) stats->bus.props.nearPool.emit(1);
   tap("use_1");
   step(2);
   EXPECT_EQ(p->state, c.state) << c.what;
@@ -95,7 +97,7 @@ TEST_F(Seat, LeavingPutsTheChairWhereTheRiderWasAndTheRiderBelowItKeepingItsSpee
   p->velocity = {40, 0};
   p->is_near_chair.fill(false);
   std::vector<Vec2> unused;
-  stats->bus.chairUnused.connect(stats, [&](int, Vec2 at) { unused.push_back(at); });
+  stats->bus.seating.chairUnused.connect(stats, [&](int, Vec2 at) { unused.push_back(at); });
   tap("use_1");
   step();
   ASSERT_FALSE(p->is_riding());
@@ -219,11 +221,11 @@ TEST_F(Seat, ARideOverOnACarpetCarriesItsHandlingToTheNextChair) {
 
 TEST_F(Seat, OtherRacersSeatsAndBadChairIdsChangeNothing) {
   Player* p = player(1);
-  stats->bus.sit.emit(2, 3);
-  stats->bus.nearChair.emit(6, 1);
-  stats->bus.nearChair.emit(-1, 1);
-  stats->bus.chairPosition.emit(9, {1, 1});
-  stats->bus.sit.emit(10, 2);
+  stats->bus.seating.sit.emit(2, 3);
+  stats->bus.seating.nearChair.emit(6, 1);
+  stats->bus.seating.nearChair.emit(-1, 1);
+  stats->bus.seating.chairPosition.emit(9, {1, 1});
+  stats->bus.seating.sit.emit(10, 2);
   EXPECT_FALSE(p->is_riding());
   EXPECT_EQ(p->state, Player::MOVE);
   EXPECT_EQ(player(2)->state, Player::SIT);

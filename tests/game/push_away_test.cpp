@@ -6,6 +6,7 @@
 #include "arena.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "game/enemies/push_away_area.h"
+#include "game/state/bus/haptics.h"
 #include "game/state/layers.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(Push, NothingNearMeansNoPushAndNoVibration) {
   stats->set_setting("Vibrations", eng::Value(1));
   begin(0, 0);
   int vibrations = 0;
-  stats->bus.vibrate.connect(stats, [&](int, int, int) { ++vibrations; });
+  stats->bus.haptics.vibrate.connect(stats, [&](int, int, int) { ++vibrations; });
   step(10);
   EXPECT_FALSE(player(1)->PushAwayArea->is_colliding());
   EXPECT_EQ(player(1)->PushAwayArea->get_push_vector(), Vec2{});
@@ -157,7 +158,7 @@ TEST_F(Push, EveryStepOfAnOverlapAsksForOneVibrationPerRacer) {
   stats->set_setting("Vibrations", eng::Value(1));
   begin(0, 0);
   std::vector<std::vector<int>> requests;
-  stats->bus.vibrate.connect(stats, [&](int id, int pattern, int dev) {
+  stats->bus.haptics.vibrate.connect(stats, [&](int id, int pattern, int dev) {
     requests.push_back({id, pattern, dev});
   });
   hold(3, {150, 100}, {150, 101});

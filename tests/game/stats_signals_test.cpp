@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/seating.h"
+#include "game/state/bus/selection.h"
 #include "game/state/stats_signals.h"
 
 namespace {
@@ -29,12 +33,12 @@ struct StatsFixture : ::testing::Test {
   void start() {
     stats = static_cast<Stats_Signals*>(
         tree.add_global(std::make_unique<Stats_Signals>(dir, game::BuildFlags{})));
-    stats->bus.energy_changed.connect(stats, [this](double e, int id) {
+    stats->bus.energy.energy_changed.connect(stats, [this](double e, int id) {
       log.push_back("energy_changed " + std::to_string(int(e)) + " " + std::to_string(id));
     });
-    stats->bus.no_energy.connect(
+    stats->bus.energy.no_energy.connect(
         stats, [this](int id) { log.push_back("no_energy " + std::to_string(id)); });
-    stats->bus.max_energy_changed.connect(stats, [this](double e, int id) {
+    stats->bus.energy.max_energy_changed.connect(stats, [this](double e, int id) {
       log.push_back("max_energy_changed " + std::to_string(int(e)) + " " + std::to_string(id));
     });
   }
@@ -82,22 +86,22 @@ TEST_F(StatsFixture, OwnHandlersRecordTheRunStateBeforeAnyOtherSubscriber) {
   // A racer that subscribes after the node reads the updated array in its own handler.
   eng::Node racer;
   int seen_seat = -1;
-  stats->bus.sit.connect(&racer, [&](int, int id) {
+  stats->bus.seating.sit.connect(&racer, [&](int, int id) {
     if (game::valid_racer(id)) seen_seat = stats->sit[size_t(id - 1)];
   });
-  stats->bus.sit.emit(4, 3);
+  stats->bus.seating.sit.emit(4, 3);
   EXPECT_EQ(seen_seat, 4);
-  stats->bus.sit.emit(2, 9);  // an id with no racer changes no array entry
+  stats->bus.seating.sit.emit(2, 9);  // an id with no racer changes no array entry
   EXPECT_EQ(stats->sit, (std::array<int, 7>{666, 666, 4, 666, 666, 666, 666}));
 
-  stats->bus.character.emit(2, 0);
+  stats->bus.selection.character.emit(2, 0);
   EXPECT_EQ(stats->character[1], 0);
-  stats->bus.wrong_direction.emit(2, true);
-  stats->bus.wrong_direction.emit(3, true);
+  stats->bus.direction.wrong_direction.emit(2, true);
+  stats->bus.direction.wrong_direction.emit(3, true);
   EXPECT_EQ(stats->wrongDir, (std::array<bool, 2>{false, true}));
-  stats->bus.sameChars.emit(true);
+  stats->bus.selection.sameChars.emit(true);
   EXPECT_TRUE(stats->chooseSameChars);
-  stats->bus.sameChars.emit(false);
+  stats->bus.selection.sameChars.emit(false);
   EXPECT_FALSE(stats->chooseSameChars);
 }
 

@@ -11,6 +11,10 @@
 #include "game/items/collectible.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/sounds/stream_player.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/haptics.h"
+#include "game/state/bus/racers.h"
+#include "game/state/bus/surfaces.h"
 
 namespace {
 
@@ -77,16 +81,16 @@ TEST_P(SurfaceAndBoost, EndsWithTheHandlingTheRulesGive) {
   for (Ev e : GetParam().events) {
     switch (e) {
       case Ev::CarpetIn:
-        bus.chairOnCarpet.emit(0, 1);
+        bus.surfaces.chairOnCarpet.emit(0, 1);
         break;
       case Ev::CarpetOut:
-        bus.chairLeftCarpet.emit(0, 1);
+        bus.surfaces.chairLeftCarpet.emit(0, 1);
         break;
       case Ev::WaterIn:
-        bus.chairOnWater.emit(0, 1);
+        bus.surfaces.chairOnWater.emit(0, 1);
         break;
       case Ev::WaterOut:
-        bus.chairLeftWater.emit(0, 1);
+        bus.surfaces.chairLeftWater.emit(0, 1);
         break;
       case Ev::SneakersOn:
         game::give_turbo_sneakers(*p, 3.0);
@@ -108,7 +112,7 @@ TEST_P(SurfaceAndBoost, EndsWithTheHandlingTheRulesGive) {
         p->_on_slipstreamTimer_speed_timeout();
         break;
       case Ev::EnergyBack:
-        bus.energy_not_zero.emit(1);
+        bus.energy.energy_not_zero.emit(1);
         break;
       case Ev::SteerRight:
         p->velocity = {};
@@ -146,26 +150,26 @@ class Surfaces : public Arena {
 TEST_F(Surfaces, MessagesForAnotherRacerAnotherChairOrNoChairChangeNothing) {
   ASSERT_TRUE(mount(1, 2));
   game::Bus& bus = stats->bus;
-  bus.chairOnCarpet.emit(2, 2);
-  bus.chairOnCarpet.emit(1, 1);
-  bus.chairOnCarpet.emit(6, 1);
-  bus.chairOnCarpet.emit(-1, 1);
-  bus.chairOnWater.emit(3, 1);
-  bus.chairOnOil.emit(0, 1);
+  bus.surfaces.chairOnCarpet.emit(2, 2);
+  bus.surfaces.chairOnCarpet.emit(1, 1);
+  bus.surfaces.chairOnCarpet.emit(6, 1);
+  bus.surfaces.chairOnCarpet.emit(-1, 1);
+  bus.surfaces.chairOnWater.emit(3, 1);
+  bus.surfaces.chairOnOil.emit(0, 1);
   EXPECT_EQ(p->ROLL_SPEED, 90);
   EXPECT_EQ(p->ACCELERATION, 400);
   EXPECT_FALSE(p->wasOnCarpet);
   EXPECT_FALSE(p->wasOnWater);
   EXPECT_FALSE(p->isOnOil);
   EXPECT_FALSE(p->annoyedBubble->visible);
-  bus.chairOnCarpet.emit(2, 1);
+  bus.surfaces.chairOnCarpet.emit(2, 1);
   EXPECT_EQ(p->ROLL_SPEED, 30);
   EXPECT_TRUE(p->wasOnCarpet);
 }
 
 TEST_F(Surfaces, OnFootTheSurfaceMessagesAreIgnored) {
-  stats->bus.chairOnCarpet.emit(0, 1);
-  stats->bus.chairOnWater.emit(0, 1);
+  stats->bus.surfaces.chairOnCarpet.emit(0, 1);
+  stats->bus.surfaces.chairOnWater.emit(0, 1);
   EXPECT_EQ(p->ROLL_SPEED, 90);
   EXPECT_FALSE(p->wasOnCarpet);
   EXPECT_FALSE(p->wasOnWater);
@@ -176,7 +180,7 @@ TEST_F(Surfaces, OnOilTheRacerSlidesWithoutSteeringForTwoSeconds) {
   place(1, {160, 100});
   p->velocity = {};
   p->roll_vector = {1, 0};
-  stats->bus.chairOnOil.emit(0, 1);
+  stats->bus.surfaces.chairOnOil.emit(0, 1);
   ASSERT_TRUE(p->isOnOil);
   const eng::Vec2 at = p->global_position();
   press("down_1");
@@ -200,7 +204,7 @@ TEST_F(Surfaces, TheTurboFlameBurstsOnceAndHides) {
 TEST_F(Surfaces, TheShieldBuzzesUntilItEnds) {
   stats->set_setting("Vibrations", int64_t(1));
   int buzzes = 0;
-  stats->bus.vibrate.connect(stats, [&](int id, int pattern, int device) {
+  stats->bus.haptics.vibrate.connect(stats, [&](int id, int pattern, int device) {
     EXPECT_EQ(id, 1);
     EXPECT_EQ(pattern, 1);
     EXPECT_EQ(device, 0);
@@ -221,8 +225,8 @@ TEST_F(Surfaces, TheShieldBuzzesUntilItEnds) {
 
 class Slipstream : public Surfaces {
  protected:
-  void charge_in() { stats->bus.slipstream.emit(true, 1); }
-  void charge_out() { stats->bus.slipstream.emit(false, 1); }
+  void charge_in() { stats->bus.racers.slipstream.emit(true, 1); }
+  void charge_out() { stats->bus.racers.slipstream.emit(false, 1); }
   int sounds_in_scene() const {
     int n = 0;
     for (const auto& c : scene()->children())
@@ -235,7 +239,7 @@ TEST_F(Slipstream, OnFootOrForAnotherRacerNothingCharges) {
   charge_in();
   EXPECT_EQ(p->slipstreamMode, 0);
   ASSERT_TRUE(mount(1, 0));
-  stats->bus.slipstream.emit(true, 2);
+  stats->bus.racers.slipstream.emit(true, 2);
   EXPECT_EQ(p->slipstreamMode, 0);
 }
 

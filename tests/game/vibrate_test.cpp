@@ -8,6 +8,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/os/rumble.h"
+#include "game/state/bus/haptics.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
 
@@ -76,7 +77,7 @@ TEST_F(VibrateFixture, EachPatternRumblesThePlayersJoypadWithItsMotors) {
                         {2, 3, 1, 0.3, 0.3, 0.05}};
   for (const Case& c : cases) {
     fake.calls.clear();
-    stats->bus.vibrate.emit(c.player, c.pattern, c.player - 1);
+    stats->bus.haptics.vibrate.emit(c.player, c.pattern, c.player - 1);
     ASSERT_FALSE(fake.calls.empty()) << "pattern " << c.pattern;
     EXPECT_EQ(fake.calls[0].slot, c.slot);
     EXPECT_DOUBLE_EQ(fake.calls[0].weak, c.weak);
@@ -88,15 +89,15 @@ TEST_F(VibrateFixture, EachPatternRumblesThePlayersJoypadWithItsMotors) {
 }
 
 TEST_F(VibrateFixture, UnknownPatternOrRacerDoesNothing) {
-  stats->bus.vibrate.emit(1, 5, 0);
-  stats->bus.vibrate.emit(3, 0, 2);
-  stats->bus.vibrate.emit(1, -1, 0);
+  stats->bus.haptics.vibrate.emit(1, 5, 0);
+  stats->bus.haptics.vibrate.emit(3, 0, 2);
+  stats->bus.haptics.vibrate.emit(1, -1, 0);
   EXPECT_TRUE(fake.calls.empty());
 }
 
 TEST_F(VibrateFixture, PushRequestsEveryStepKeepOneRumbleAndStopSoonAfterTheLast) {
   for (int i = 0; i < 120; ++i) {  // two seconds of being pushed
-    stats->bus.vibrate.emit(1, 2, 0);
+    stats->bus.haptics.vibrate.emit(1, 2, 0);
     frames(1);
   }
   const int last_request = step - 1;
@@ -113,21 +114,21 @@ TEST_F(VibrateFixture, PushRequestsEveryStepKeepOneRumbleAndStopSoonAfterTheLast
 }
 
 TEST_F(VibrateFixture, ANewPatternReplacesTheRunningOne) {
-  stats->bus.vibrate.emit(1, 1, 0);
+  stats->bus.haptics.vibrate.emit(1, 1, 0);
   frames(3);
-  stats->bus.vibrate.emit(1, 0, 0);
+  stats->bus.haptics.vibrate.emit(1, 0, 0);
   ASSERT_EQ(fake.calls.size(), 2u);
   EXPECT_DOUBLE_EQ(fake.calls[1].strong, 0.5);
 }
 
 TEST_F(VibrateFixture, TouchControlVibratesTheHandheldForEitherPlayer) {
   stats->set_setting("Touch_active", eng::Value(1));
-  stats->bus.vibrate.emit(2, 2, 1);
+  stats->bus.haptics.vibrate.emit(2, 2, 1);
   EXPECT_TRUE(fake.calls.empty());
   ASSERT_EQ(fake.handheld.size(), 1u);
   EXPECT_DOUBLE_EQ(fake.handheld[0], 0.15);
   stats->set_setting("Touch_active", eng::Value(0));
-  stats->bus.vibrate.emit(2, 2, 1);
+  stats->bus.haptics.vibrate.emit(2, 2, 1);
   ASSERT_EQ(fake.calls.size(), 1u);
   EXPECT_EQ(fake.calls[0].slot, 1);
 }

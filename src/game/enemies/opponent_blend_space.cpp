@@ -23,6 +23,12 @@
 #include "game/player/racer_handling.h"
 #include "game/player/racer_speeds.h"
 #include "game/player/racer_timers.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/racers.h"
+#include "game/state/bus/seating.h"
+#include "game/state/bus/selection.h"
+#include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -149,7 +155,7 @@ void OpponentBlendSpace::draw_look() {
     check_season();
   }
   updateChar(char_select);
-  s->bus.character.emit(id, char_select);
+  s->bus.selection.character.emit(id, char_select);
 }
 
 void OpponentBlendSpace::checkForDoubleChar(int candidate) {
@@ -166,7 +172,7 @@ void OpponentBlendSpace::checkForDoubleChar(int candidate) {
   while (found) {
     candidate = candidate >= kLastCharacter ? 1 : candidate + 1;
     found = taken(candidate);
-    s->bus.character.emit(id, candidate);
+    s->bus.selection.character.emit(id, candidate);
   }
   char_select = candidate;
 }
@@ -223,17 +229,17 @@ void OpponentBlendSpace::subscribe() {
   Stats_Signals* s = stats();
   if (s) {
     Bus& bus = s->bus;
-    bus.nearChair.connect_method(this, &OpponentBlendSpace::ready_to_mount);
-    bus.awayFromChair.connect_method(this, &OpponentBlendSpace::no_mount);
-    bus.sit.connect_method(this, &OpponentBlendSpace::sit_down);
-    bus.chairPosition.connect_method(this, &OpponentBlendSpace::updateChairPosition);
-    bus.chairOnCarpet.connect_method(this, &OpponentBlendSpace::slow_roll);
-    bus.chairLeftCarpet.connect_method(this, &OpponentBlendSpace::normal_roll);
-    bus.chairOnWater.connect_method(this, &OpponentBlendSpace::no_control);
-    bus.chairLeftWater.connect_method(this, &OpponentBlendSpace::normal_control);
-    bus.finish.connect_method(this, &OpponentBlendSpace::stand_still);
-    bus.let_roll.connect_method(this, &OpponentBlendSpace::let_roll);
-    bus.slipstream.connect_method(this, &OpponentBlendSpace::slipstream);
+    bus.seating.nearChair.connect_method(this, &OpponentBlendSpace::ready_to_mount);
+    bus.seating.awayFromChair.connect_method(this, &OpponentBlendSpace::no_mount);
+    bus.seating.sit.connect_method(this, &OpponentBlendSpace::sit_down);
+    bus.seating.chairPosition.connect_method(this, &OpponentBlendSpace::updateChairPosition);
+    bus.surfaces.chairOnCarpet.connect_method(this, &OpponentBlendSpace::slow_roll);
+    bus.surfaces.chairLeftCarpet.connect_method(this, &OpponentBlendSpace::normal_roll);
+    bus.surfaces.chairOnWater.connect_method(this, &OpponentBlendSpace::no_control);
+    bus.surfaces.chairLeftWater.connect_method(this, &OpponentBlendSpace::normal_control);
+    bus.race.finish.connect_method(this, &OpponentBlendSpace::stand_still);
+    bus.direction.let_roll.connect_method(this, &OpponentBlendSpace::let_roll);
+    bus.racers.slipstream.connect_method(this, &OpponentBlendSpace::slipstream);
   }
   auto on = [this](eng::Timer* t, void (OpponentBlendSpace::*fn)()) {
     if (t) t->timeout.connect(this, [this, fn] { (this->*fn)(); });
@@ -262,7 +268,7 @@ void OpponentBlendSpace::subscribe() {
 }
 
 void OpponentBlendSpace::_on_SendNameTimer_timeout() {
-  if (Stats_Signals* s = stats()) s->bus.character.emit(id, char_select);
+  if (Stats_Signals* s = stats()) s->bus.selection.character.emit(id, char_select);
 }
 
 // --- the fixed step --------------------------------------------------------------------------
@@ -356,8 +362,8 @@ void OpponentBlendSpace::mount(int chair_id, const Desk_chair& chair) {
   Stats_Signals* s = stats();
   is_on_chair[size_t(chair_id)] = true;
   if (s) {
-    s->bus.chairInUse.emit(chair_id, id);
-    s->bus.sit.emit(chair_id, id);
+    s->bus.seating.chairInUse.emit(chair_id, id);
+    s->bus.seating.sit.emit(chair_id, id);
   }
   // Onto the chair where it really stands: an announcement this opponent missed would leave the
   // remembered spot at the level's origin.

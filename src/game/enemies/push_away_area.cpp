@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/state/bus/racers.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 
@@ -27,7 +28,7 @@ void SoftCollision::_ready() {
   area_entered.connect(this, [this](eng::Area2D* a) { _on_PushAwayArea_area_entered(a); });
   area_exited.connect(this, [this](eng::Area2D* a) { _on_PushAwayArea_area_exited(a); });
   if (Stats_Signals* s = stats())
-    s->bus.chairPower.connect(this, [this](int i, double f) { set_pushFactor(i, f); });
+    s->bus.racers.chairPower.connect(this, [this](int i, double f) { set_pushFactor(i, f); });
 }
 
 bool SoftCollision::is_colliding() const {
@@ -50,7 +51,7 @@ void SoftCollision::set_pushFactor(int _id, double pushFactor) {
 // Announce first, record second: of two areas that meet, only the one told first takes the
 // other's power; the other keeps what it held.
 void SoftCollision::_on_PushAwayArea_area_entered(eng::Area2D* area) {
-  if (Stats_Signals* s = stats()) s->bus.chairPower.emit(id, double(pushingFactor));
+  if (Stats_Signals* s = stats()) s->bus.racers.chairPower.emit(id, double(pushingFactor));
   const auto* other = dynamic_cast<const PushAreaBase*>(area);
   entered_id = other ? other->id : 0;
 }
@@ -70,7 +71,7 @@ void SoftCollisionSpider::_ready() {
 }
 
 void SoftCollisionSpider::_on_PushAwayArea_area_entered(eng::Area2D* /*area*/) {
-  if (Stats_Signals* s = stats()) s->bus.chairPower.emit(kSpiderId, double(kSpiderPower));
+  if (Stats_Signals* s = stats()) s->bus.racers.chairPower.emit(kSpiderId, double(kSpiderPower));
 }
 
 }  // namespace game

@@ -13,6 +13,9 @@
 #include "game/player/racer_body.h"
 #include "game/player/racer_speeds.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/haptics.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
@@ -53,7 +56,7 @@ bool vibrations_on() {
 }
 
 void vibrate(int player, int pattern) {
-  if (vibrations_on()) stats()->bus.vibrate.emit(player, pattern, player - 1);
+  if (vibrations_on()) stats()->bus.haptics.vibrate.emit(player, pattern, player - 1);
 }
 
 // The body a pickup reacts to: a racer body on layer bit 1 with a valid id.
@@ -102,7 +105,7 @@ bool refill_player(int player, double amount, bool tell_energy_back) {
   const double max = s->max_energy(player);
   if (e == max) return false;
   s->set_energy(player, e + amount);
-  if (tell_energy_back) s->bus.energy_not_zero.emit(player);
+  if (tell_energy_back) s->bus.energy.energy_not_zero.emit(player);
   if (s->energy(player) > max) s->set_energy(player, max);
   return true;
 }
@@ -281,7 +284,7 @@ void CollectibleOnce::_on_Pickup_body_entered(eng::Node* body) {
   vibrate(p, kTickPattern);
   refill_player(p, energy, true);
   play_one_shot(this, "EnergyDrinkSound");
-  if (Stats_Signals* s = stats()) s->bus.FoodCollected.emit();
+  if (Stats_Signals* s = stats()) s->bus.props.FoodCollected.emit();
   queue_free();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/light2d.h"
 #include "engine/render/sprite2d.h"
 #include "game/player/racer_body.h"
+#include "game/state/bus/seating.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -61,8 +62,8 @@ void Desk_chair::_ready() {
   if (!s) return;
   if (light && (s->seasonEvent == kNoSeason || s->seasonEvent == kEaster)) light->enabled = false;
   if (s->bigChairModeActive) scale = {2, 2};
-  s->bus.chairInUse.connect_method(this, &Desk_chair::disappear);
-  s->bus.chairUnused.connect_method(this, &Desk_chair::appear);
+  s->bus.seating.chairInUse.connect_method(this, &Desk_chair::disappear);
+  s->bus.seating.chairUnused.connect_method(this, &Desk_chair::appear);
   if (nearness_area) {
     nearness_area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
     nearness_area->body_exited.connect(this, [this](eng::Node* b) { _on_body_exited(b); });
@@ -70,21 +71,21 @@ void Desk_chair::_ready() {
   // The level must place its racers before its chairs.
   [[maybe_unused]] const bool in_order = racers_started_before(*this);
   assert(in_order && "racers must come before desk chairs in the level");
-  s->bus.chairPosition.emit(id, global_position());
+  s->bus.seating.chairPosition.emit(id, global_position());
 }
 
 void Desk_chair::_on_body_entered(eng::Node* body) {
   RacerBody* racer = racer_on_racer_layer(body);
   if (!racer) return;
   player_near[size_t(racer->id - 1)] = true;
-  if (Stats_Signals* s = stats()) s->bus.nearChair.emit(id, racer->id);
+  if (Stats_Signals* s = stats()) s->bus.seating.nearChair.emit(id, racer->id);
 }
 
 void Desk_chair::_on_body_exited(eng::Node* body) {
   RacerBody* racer = racer_on_racer_layer(body);
   if (!racer) return;
   player_near[size_t(racer->id - 1)] = false;
-  if (Stats_Signals* s = stats()) s->bus.awayFromChair.emit(id, racer->id);
+  if (Stats_Signals* s = stats()) s->bus.seating.awayFromChair.emit(id, racer->id);
 }
 
 void Desk_chair::disappear(int chair, int player) {
@@ -97,7 +98,7 @@ void Desk_chair::disappear(int chair, int player) {
 void Desk_chair::appear(int chair, eng::Vec2 _position) {
   if (chair != id) return;
   set_global_position(_position);
-  if (Stats_Signals* s = stats()) s->bus.chairPosition.emit(id, _position);
+  if (Stats_Signals* s = stats()) s->bus.seating.chairPosition.emit(id, _position);
   show();
   set_standing(true);
 }

@@ -9,6 +9,8 @@
 #include "engine/render/camera2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/light2d.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -136,7 +138,7 @@ void Home_Level::_ready() {
   // 2.
   if (environment) environment->enabled = s->setting_int("Glow") == 1;
   // 3.
-  s->bus.playMusic.connect(this, [this] { playMusic(); });
+  s->bus.race.playMusic.connect(this, [this] { playMusic(); });
   // 4.
   set_up_season(s->seasonEvent);
   // 5.
@@ -148,8 +150,8 @@ void Home_Level::_ready() {
   // 7.
   if (s->race_mode != 16 && s->race_mode != 116) free_node("PresentMadness");
   // 8.
-  s->bus.round_started.connect(this, [this](int id) { new_lap(id); });
-  s->bus.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
+  s->bus.race.round_started.connect(this, [this](int id) { new_lap(id); });
+  s->bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
 }
 
 void Home_Level::set_up_season(int seasonEvent) {
@@ -234,11 +236,11 @@ void Home_Level::_process(double) {
   if (Stats_Signals* s = stats())
     progress.serve(
         s->race_mode, [this](int id) { return racer_position(id); },
-        [s](int id, double p) { s->bus.update_race_progress.emit(id, p); });
+        [s](int id, double p) { s->bus.race.update_race_progress.emit(id, p); });
 }
 
 void Home_Level::_os_request(eng::OsRequest) {
-  if (Stats_Signals* s = stats()) s->bus.pause.emit();
+  if (Stats_Signals* s = stats()) s->bus.pausing.pause.emit();
 }
 
 }  // namespace game

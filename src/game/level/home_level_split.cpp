@@ -6,6 +6,7 @@
 #include "engine/render/viewport_view.h"
 #include "game/level/home_level.h"
 #include "game/level/level_screens.h"
+#include "game/state/bus/pickups.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -47,7 +48,7 @@ void Home_Level_split::_ready() {
   if (ghostFace) ghostFace->hide();
   // 4.
   if (Stats_Signals* s = stats())
-    s->bus.ghost_encounter2p.connect(this, [this](int id, int t) { jumpscare(id, t); });
+    s->bus.pickups.ghost_encounter2p.connect(this, [this](int id, int t) { jumpscare(id, t); });
 }
 
 void Home_Level_split::jumpscare(int player_id, int _token) {
@@ -60,7 +61,7 @@ void Home_Level_split::jumpscare(int player_id, int _token) {
 }
 
 void Home_Level_split::spawnGhost() {
-  if (Stats_Signals* s = stats(); s && token) s->bus.ghost_spawn2p.emit(*token);
+  if (Stats_Signals* s = stats(); s && token) s->bus.pickups.ghost_spawn2p.emit(*token);
   if (ghostFace) ghostFace->hide();
 }
 

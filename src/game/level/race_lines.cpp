@@ -3,6 +3,8 @@
 #include <array>
 
 #include "game/player/racer_body.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 
@@ -12,18 +14,18 @@ namespace {
 
 struct ArrowInfo {
   const char* cls;
-  eng::Signal<int> Bus::*msg;
+  eng::Signal<int> DirectionMessages::*msg;
 };
 
 constexpr std::array<ArrowInfo, 8> kArrows{{
-    {"direction_down", &Bus::dir_down},
-    {"direction_down_split", &Bus::dir_down_split},
-    {"direction_left", &Bus::dir_left},
-    {"direction_left_split", &Bus::dir_left_split},
-    {"direction_right", &Bus::dir_right},
-    {"direction_right_split", &Bus::dir_right_split},
-    {"direction_up", &Bus::dir_up},
-    {"direction_up_split", &Bus::dir_up_split},
+    {"direction_down", &DirectionMessages::dir_down},
+    {"direction_down_split", &DirectionMessages::dir_down_split},
+    {"direction_left", &DirectionMessages::dir_left},
+    {"direction_left_split", &DirectionMessages::dir_left_split},
+    {"direction_right", &DirectionMessages::dir_right},
+    {"direction_right_split", &DirectionMessages::dir_right_split},
+    {"direction_up", &DirectionMessages::dir_up},
+    {"direction_up_split", &DirectionMessages::dir_up_split},
 }};
 
 // The racer behind a body that lies on the layer bit, or nullptr.
@@ -69,7 +71,7 @@ void Start_Finish_Line::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
   RacerBody* r = racer_on(body, layers::kRacer);
   if (!s || !r) return;
-  if (s->playersFinished[size_t(r->id - 1)] == 0) s->bus.round_started.emit(r->id);
+  if (s->playersFinished[size_t(r->id - 1)] == 0) s->bus.race.round_started.emit(r->id);
 }
 
 Mid_Race_Line::Mid_Race_Line(std::string name) : Race_line(std::move(name)) {
@@ -80,7 +82,7 @@ Mid_Race_Line::Mid_Race_Line(std::string name) : Race_line(std::move(name)) {
 void Mid_Race_Line::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
   RacerBody* r = racer_on(body, layers::kRacer);
-  if (s && r) s->bus.round_mid_reached.emit(r->id);
+  if (s && r) s->bus.race.round_mid_reached.emit(r->id);
 }
 
 Direction_zone::Direction_zone(Arrow a, std::string name) : Race_line(std::move(name)), arrow(a) {
@@ -98,19 +100,21 @@ void Direction_zone::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s) return;
   if (RacerBody* r = racer_on(body, layers::kRacer))
-    (s->bus.*kArrows[size_t(arrow)].msg).emit(r->id);
+    (s->bus.direction.*kArrows[size_t(arrow)].msg).emit(r->id);
   if (let_roll_active)
-    if (RacerBody* r = racer_on(body, layers::kOpponent)) s->bus.let_roll.emit(true, r->id);
+    if (RacerBody* r = racer_on(body, layers::kOpponent))
+      s->bus.direction.let_roll.emit(true, r->id);
   const int mode = s->race_mode;
   if (mode == 0 || mode == 1 || mode == 100 || mode == 101)
     if (RacerBody* r = racer_of(body); r && (r->id == 1 || r->id == 2))
-      s->bus.update_checkpoint.emit(r->id, checkpointNo, lastCheckpoint);
+      s->bus.direction.update_checkpoint.emit(r->id, checkpointNo, lastCheckpoint);
 }
 
 void Direction_zone::_on_body_exited(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s || !let_roll_active) return;
-  if (RacerBody* r = racer_on(body, layers::kOpponent)) s->bus.let_roll.emit(false, r->id);
+  if (RacerBody* r = racer_on(body, layers::kOpponent))
+    s->bus.direction.let_roll.emit(false, r->id);
 }
 
 const char* arrow_class_name(Arrow a) {

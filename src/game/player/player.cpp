@@ -27,6 +27,15 @@
 #include "game/player/racer_timers.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/sounds/stream_player.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/haptics.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/props.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/racers.h"
+#include "game/state/bus/seating.h"
+#include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
 #include "game/state/vibrate.h"
 
@@ -230,30 +239,30 @@ void Player::subscribe() {
   Stats_Signals* s = stats();
   if (!s) return;
   Bus& bus = s->bus;
-  bus.sit.connect_method(this, &Player::sit_down);
-  bus.nearChair.connect_method(this, &Player::ready_to_mount);
-  bus.awayFromChair.connect_method(this, &Player::no_mount);
-  bus.chairPosition.connect_method(this, &Player::updateChairPosition);
-  bus.nearCouchUp.connect_method(this, &Player::ready_for_couch_up);
-  bus.awayFromChouchUp.connect_method(this, &Player::no_sit);
-  bus.nearPool.connect_method(this, &Player::ready_for_pool);
-  bus.awayFromPool.connect_method(this, &Player::no_pool);
-  bus.nearSmoker.connect_method(this, &Player::is_near_smoker);
-  bus.awayFromSmoker.connect_method(this, &Player::away_from_smoker);
-  bus.nearPC.connect_method(this, &Player::nearPC);
-  bus.finish.connect_method(this, &Player::stand_still);
-  bus.stand_still.connect_method(this, &Player::stand_still);
-  bus.chairOnCarpet.connect_method(this, &Player::slow_roll);
-  bus.chairLeftCarpet.connect_method(this, &Player::normal_roll);
-  bus.chairOnWater.connect_method(this, &Player::no_control);
-  bus.chairLeftWater.connect_method(this, &Player::normal_control);
-  bus.chairOnOil.connect_method(this, &Player::on_oil);
-  bus.slipstream.connect_method(this, &Player::slipstream);
-  bus.gameOver.connect_method(this, &Player::no_energy);
-  bus.energy_not_zero.connect_method(this, &Player::energy_not_zero);
-  bus.hideIndicator.connect_method(this, &Player::hide_Indicator);
+  bus.seating.sit.connect_method(this, &Player::sit_down);
+  bus.seating.nearChair.connect_method(this, &Player::ready_to_mount);
+  bus.seating.awayFromChair.connect_method(this, &Player::no_mount);
+  bus.seating.chairPosition.connect_method(this, &Player::updateChairPosition);
+  bus.props.nearCouchUp.connect_method(this, &Player::ready_for_couch_up);
+  bus.props.awayFromChouchUp.connect_method(this, &Player::no_sit);
+  bus.props.nearPool.connect_method(this, &Player::ready_for_pool);
+  bus.props.awayFromPool.connect_method(this, &Player::no_pool);
+  bus.props.nearSmoker.connect_method(this, &Player::is_near_smoker);
+  bus.props.awayFromSmoker.connect_method(this, &Player::away_from_smoker);
+  bus.props.nearPC.connect_method(this, &Player::nearPC);
+  bus.race.finish.connect_method(this, &Player::stand_still);
+  bus.race.stand_still.connect_method(this, &Player::stand_still);
+  bus.surfaces.chairOnCarpet.connect_method(this, &Player::slow_roll);
+  bus.surfaces.chairLeftCarpet.connect_method(this, &Player::normal_roll);
+  bus.surfaces.chairOnWater.connect_method(this, &Player::no_control);
+  bus.surfaces.chairLeftWater.connect_method(this, &Player::normal_control);
+  bus.surfaces.chairOnOil.connect_method(this, &Player::on_oil);
+  bus.racers.slipstream.connect_method(this, &Player::slipstream);
+  bus.energy.gameOver.connect_method(this, &Player::no_energy);
+  bus.energy.energy_not_zero.connect_method(this, &Player::energy_not_zero);
+  bus.race.hideIndicator.connect_method(this, &Player::hide_Indicator);
   if (const int m = s->race_mode; m == 0 || m == 1 || m == 100 || m == 101)
-    bus.update_checkpoint.connect_method(this, &Player::update_checkpoint);
+    bus.direction.update_checkpoint.connect_method(this, &Player::update_checkpoint);
   connect_timers();
   if (slipstreamarea) {
     slipstreamarea->body_entered.connect(this,
@@ -295,7 +304,7 @@ void Player::_physics_process(double delta) {
 
 void Player::_input(const eng::InputEvent& event) {
   if (tree() && tree()->input().event_presses(event, "ui_cancel"))
-    if (Stats_Signals* s = stats()) s->bus.pause.emit();
+    if (Stats_Signals* s = stats()) s->bus.pausing.pause.emit();
 }
 
 void Player::name_actions() {
@@ -429,7 +438,7 @@ void Player::pool_step(eng::Vec2 input, double delta) {
   move();
   if (use_counts()) {
     is_in_pool = false;
-    if (Stats_Signals* s = stats()) s->bus.no_heal.emit(id, this);
+    if (Stats_Signals* s = stats()) s->bus.props.no_heal.emit(id, this);
   }
 }
 
@@ -440,7 +449,8 @@ void Player::move() {
 void Player::push_response(double delta) {
   if (!PushAwayArea || !PushAwayArea->is_colliding()) return;
   Stats_Signals* s = stats();
-  if (s && s->setting_int("Vibrations") == 1) s->bus.vibrate.emit(id, kPushedPattern, id - 1);
+  if (s && s->setting_int("Vibrations") == 1)
+    s->bus.haptics.vibrate.emit(id, kPushedPattern, id - 1);
   if (s && s->seasonEvent == kSecretSeason && loveBubble) {
     show_effect(loveBubble);
     if (LoveBubbleTimer) LoveBubbleTimer->start(1.0);
@@ -458,29 +468,29 @@ void Player::use_state() {
   if (const int k = chair_to_take(); k >= 0) {
     take_chair(k);
   } else if (is_near_couch_up) {
-    s->bus.sit_down.emit(this);
+    s->bus.props.sit_down.emit(this);
     if (sprite) sprite->frame = art::racer_frame(art::FrameKind::Couch);
     show_effect(loveBubble);
     travel("Sit");
     state = SIT;
   } else if (is_near_pool && !is_in_pool) {
-    s->bus.get_in_pool.emit(this, id);
+    s->bus.props.get_in_pool.emit(this, id);
     is_in_pool = true;
     state = MOVE;
   } else if (nearFood) {
     travel("Use");
-    s->bus.giveFood.emit();
+    s->bus.props.giveFood.emit();
     state = MOVE;
   } else if (nearSmoker) {
     travel("Use");
-    s->bus.checkFood.emit(this);
+    s->bus.props.checkFood.emit(this);
     pause_energy_timer();
     velocity = {};
     travel("Idle");
     state = MOVE;
   } else if (isNearPC) {
     travel("Use");
-    s->bus.usePC.emit();
+    s->bus.props.usePC.emit();
     state = MOVE;
   } else {
     // Nothing to use: reach out and stand still until the reach is over. The reach's own call
@@ -501,7 +511,7 @@ void Player::sit_still() {
   if (!use_counts()) return;
   reset_effect(loveBubble);
   Stats_Signals* s = stats();
-  if (s) s->bus.no_heal.emit(id, this);
+  if (s) s->bus.props.no_heal.emit(id, this);
   if (s && s->energy(id) > kSweatyEnergy && sweatBubble) sweatBubble->hide();
   state = MOVE;
 }
@@ -524,8 +534,8 @@ int Player::chair_to_take() const {
 void Player::take_chair(int chair) {
   Stats_Signals* s = stats();
   is_on_chair[size_t(chair)] = true;
-  s->bus.chairInUse.emit(chair, id);
-  s->bus.sit.emit(chair, id);
+  s->bus.seating.chairInUse.emit(chair, id);
+  s->bus.seating.sit.emit(chair, id);
   set_global_position(mount_position(chair));
   if (PushAwayArea) PushAwayArea->pushingFactor = _chairPower;
   travel(kRollStates[size_t(chair)]);
@@ -554,10 +564,10 @@ void Player::leave_chair(int chair) {
   Stats_Signals* s = stats();
   is_on_chair[size_t(chair)] = false;
   set_slipstream_shape(false);
-  s->bus.chairUnused.emit(chair, global_position());
+  s->bus.seating.chairUnused.emit(chair, global_position());
   step_off_chair();
   if (PushAwayArea) PushAwayArea->pushingFactor = kOnFootPower;
-  s->bus.sit.emit(kOnFoot, id);
+  s->bus.seating.sit.emit(kOnFoot, id);
   travel("Walk");
   ACCELERATION = initial_acceleration;
   reset_effect(annoyedBubble);
@@ -718,7 +728,8 @@ void Player::_on_TiresTimer_timeout() {
 
 void Player::_on_TiresPatternTimer_timeout() {
   Stats_Signals* s = stats();
-  if (s && s->setting_int("Vibrations") == 1) s->bus.vibrate.emit(id, kShieldPattern, id - 1);
+  if (s && s->setting_int("Vibrations") == 1)
+    s->bus.haptics.vibrate.emit(id, kShieldPattern, id - 1);
 }
 
 // --- slipstream charge and boost -------------------------------------------------------------
@@ -815,7 +826,7 @@ void Player::_on_EnergyUseTimer_timeout() {
   s->set_energy(id, s->energy(id) - energy_drain());
   if (s->energy(id) <= 0) {
     s->set_energy(id, 0);
-    if (s->setting_int("Difficulty") > 0) s->bus.gameOver.emit(id);
+    if (s->setting_int("Difficulty") > 0) s->bus.energy.gameOver.emit(id);
   }
   if (s->energy(id) <= kSweatyEnergy && !lowEnergy) {
     lowEnergy = true;
@@ -864,10 +875,10 @@ void Player::update_checkpoint(int player_id, int checkpointNo, bool lastCheckpo
   const int n = checkpointNo;
   if (s) {
     if ((c > n && n > 1) || (c == 1 && lastCheckpoint)) {
-      s->bus.wrong_direction.emit(id, true);
-      s->bus.dir_wrong.emit(id);
+      s->bus.direction.wrong_direction.emit(id, true);
+      s->bus.direction.dir_wrong.emit(id);
     } else if ((c > n && n == 1) || c < n || !lastCheckpoint) {
-      s->bus.wrong_direction.emit(id, false);
+      s->bus.direction.wrong_direction.emit(id, false);
     }
   }
   currentCheckpointNo = n;

@@ -2,6 +2,7 @@
 
 #include "game/player/racer_body.h"
 #include "game/player/racer_speeds.h"
+#include "game/state/bus/racers.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ void end_slipstream_boost(RacerBody& racer, bool on_carpet) {
 void announce_slipstream(const RacerBody& self, eng::Node* body, bool entered) {
   const RacerBody* racer = racer_of(body);
   if (!racer || racer == &self) return;
-  if (Stats_Signals* s = stats()) s->bus.slipstream.emit(entered, racer->id);
+  if (Stats_Signals* s = stats()) s->bus.racers.slipstream.emit(entered, racer->id);
 }
 
 }  // namespace game

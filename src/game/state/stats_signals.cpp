@@ -1,4 +1,8 @@
 #include "game/state/stats_signals.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/energy.h"
+#include "game/state/bus/seating.h"
+#include "game/state/bus/selection.h"
 
 #include <cassert>
 
@@ -32,10 +36,10 @@ void Stats_Signals::_ready() {
   write_defaults_if_missing();
   playersFinished.fill(0);
   sit.fill(kOnFoot);
-  bus.sit.connect_method(this, &Stats_Signals::set_sit);
-  bus.character.connect_method(this, &Stats_Signals::updateChars);
-  bus.sameChars.connect_method(this, &Stats_Signals::set_sameChars);
-  bus.wrong_direction.connect_method(this, &Stats_Signals::wrongDirection);
+  bus.seating.sit.connect_method(this, &Stats_Signals::set_sit);
+  bus.selection.character.connect_method(this, &Stats_Signals::updateChars);
+  bus.selection.sameChars.connect_method(this, &Stats_Signals::set_sameChars);
+  bus.direction.wrong_direction.connect_method(this, &Stats_Signals::wrongDirection);
   apply_music_volume();
 }
 
@@ -49,26 +53,26 @@ void Stats_Signals::apply_music_volume() const {
 
 void Stats_Signals::set_energy1(double value) {
   energy1_ = value;
-  bus.energy_changed.emit(value, 1);
-  if (value <= 0) bus.no_energy.emit(1);
+  bus.energy.energy_changed.emit(value, 1);
+  if (value <= 0) bus.energy.no_energy.emit(1);
 }
 
 void Stats_Signals::set_energy2(double value) {
   energy2_ = value;
-  bus.energy_changed.emit(value, 2);
-  if (value <= 0) bus.no_energy.emit(2);
+  bus.energy.energy_changed.emit(value, 2);
+  if (value <= 0) bus.energy.no_energy.emit(2);
 }
 
 void Stats_Signals::set_max_energy1(int value) {
   max_energy1_ = value;
   if (energy1_ > value) energy1_ = value;  // quietly: no energy_changed for this
-  bus.max_energy_changed.emit(value, 1);
+  bus.energy.max_energy_changed.emit(value, 1);
 }
 
 void Stats_Signals::set_max_energy2(int value) {
   max_energy2_ = value;
   if (energy2_ > value) energy2_ = value;
-  bus.max_energy_changed.emit(value, 2);
+  bus.energy.max_energy_changed.emit(value, 2);
 }
 
 void Stats_Signals::set_energy(int player_id, double value) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/os/rumble.h"
+#include "game/state/bus/haptics.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -17,7 +18,7 @@ Vibrate::Vibrate() : eng::Node("Vibrate") {
 }
 
 void Vibrate::_ready() {
-  if (Stats_Signals* s = stats()) s->bus.vibrate.connect_method(this, &Vibrate::vibrate);
+  if (Stats_Signals* s = stats()) s->bus.haptics.vibrate.connect_method(this, &Vibrate::vibrate);
 }
 
 void Vibrate::vibrate(int player_id, int pattern, int /*controller_id*/) {

@@ -9,6 +9,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/picture_library.h"
 #include "game/player/racer_body.h"
+#include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 
@@ -102,16 +103,16 @@ void FloorPatch::_on_body_exited(eng::Node* body) {
 }
 
 void Carpet::entered(int chair, int player_id) {
-  stats()->bus.chairOnCarpet.emit(chair, player_id);
+  stats()->bus.surfaces.chairOnCarpet.emit(chair, player_id);
 }
 void Carpet::left(int chair, int player_id) {
-  stats()->bus.chairLeftCarpet.emit(chair, player_id);
+  stats()->bus.surfaces.chairLeftCarpet.emit(chair, player_id);
 }
 void water_puddle::entered(int chair, int player_id) {
-  stats()->bus.chairOnWater.emit(chair, player_id);
+  stats()->bus.surfaces.chairOnWater.emit(chair, player_id);
 }
 void water_puddle::left(int chair, int player_id) {
-  stats()->bus.chairLeftWater.emit(chair, player_id);
+  stats()->bus.surfaces.chairLeftWater.emit(chair, player_id);
 }
 
 // --- leeching area ---------------------------------------------------------------------------

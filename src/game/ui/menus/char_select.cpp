@@ -12,6 +12,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/player/character_sheets.h"
+#include "game/state/bus/selection.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/select_screen.h"
@@ -426,7 +427,7 @@ void Char_select::_ready() {
     s->character[1] = 2;
     if (season == 1) Player2Light->enabled = true;
   } else {
-    s->bus.character.emit(2, 0);
+    s->bus.selection.character.emit(2, 0);
   }
   // 8. to 10.
   code.SecretTextfield->hide();

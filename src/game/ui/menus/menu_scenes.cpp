@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "game/state/bus/haptics.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/chair_select.h"
 #include "game/ui/menus/char_select.h"
@@ -28,7 +29,7 @@ void register_menu_scenes() {
 void menu_tick(int player) {
   Stats_Signals* s = stats();
   if (!s || s->setting_int("Vibrations") != 1) return;
-  s->bus.vibrate.emit(player, 3, player == 2 ? 1 : 0);
+  s->bus.haptics.vibrate.emit(player, 3, player == 2 ? 1 : 0);
 }
 
 Season_music season_music(int seasonEvent, std::string_view plain_stream) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/panel.h"
+#include "game/state/bus/energy.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -110,8 +111,8 @@ void EnergyUI::_ready() {
   max_energy2 = s->max_energy2();
   for (eng::ui::TextureRect* r : {EnergyFull1, EnergyFull2})
     if (r) r->set_texture(kBlue);
-  s->bus.energy_changed.connect_method(this, &EnergyUI::set_energy);
-  s->bus.max_energy_changed.connect_method(this, &EnergyUI::set_max_energy);
+  s->bus.energy.energy_changed.connect_method(this, &EnergyUI::set_energy);
+  s->bus.energy.max_energy_changed.connect_method(this, &EnergyUI::set_max_energy);
 }
 
 void EnergyUI::set_energy(double value, int player_id) {

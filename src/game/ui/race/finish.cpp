@@ -11,6 +11,9 @@
 #include "engine/ui/label.h"
 #include "game/effects/confetti.h"
 #include "game/sounds/sound_player.h"
+#include "game/state/bus/pickups.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/selection.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -287,12 +290,12 @@ void Finish::_ready() {
   if (!s) return;
   set_up_mode(s->race_mode);
   Bus& bus = s->bus;
-  bus.character.connect(this, [this](int id, int c) { updateCharNames(id, c); });
-  bus.finish.connect(this, [this](int id) { finish(id); });
-  bus.egg_collected.connect(this, [this](int id) { countEggs(id); });
-  bus.sweet_collected.connect(this, [this](int id) { countSweets(id); });
-  bus.ghost_encounter.connect(this, [this](int id) { countGhosts(id); });
-  bus.present_collected.connect(this, [this](int id) { countPresents(id); });
+  bus.selection.character.connect(this, [this](int id, int c) { updateCharNames(id, c); });
+  bus.race.finish.connect(this, [this](int id) { finish(id); });
+  bus.pickups.egg_collected.connect(this, [this](int id) { countEggs(id); });
+  bus.pickups.sweet_collected.connect(this, [this](int id) { countSweets(id); });
+  bus.pickups.ghost_encounter.connect(this, [this](int id) { countGhosts(id); });
+  bus.pickups.present_collected.connect(this, [this](int id) { countPresents(id); });
   show_records(s->trackNo);
   for (Button* b : {one.restart, p1.restart, p2.restart})
     if (b) b->pressed.connect(this, [this] { restart(); });
@@ -799,7 +802,7 @@ void Finish::leave_common() {
 void Finish::restart() {
   Stats_Signals* s = stats();
   if (!s) return;
-  s->bus.sameChars.emit(true);
+  s->bus.selection.sameChars.emit(true);
   leave_common();
   if (tree()) tree()->reload_current_scene();
 }
@@ -808,7 +811,7 @@ void Finish::title() {
   Stats_Signals* s = stats();
   if (!s) return;
   leave_common();
-  s->bus.sameChars.emit(false);
+  s->bus.selection.sameChars.emit(false);
   if (tree() && !tree()->change_scene("UI/Title"))
     std::cerr << "results: the title screen is not available\n";
 }

@@ -9,6 +9,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/selection.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -62,7 +64,7 @@ void Pause::_ready() {
   if (Title) Title->pressed.connect(this, [this] { _on_Title_pressed(); });
   Stats_Signals* s = stats();
   if (!s) return;
-  s->bus.pause.connect(this, [this] { pause(); });
+  s->bus.pausing.pause.connect(this, [this] { pause(); });
   const bool russian = s->setting_int("Locale") == kRussian;
   for (const Pause_button& b : kButtons) {
     eng::fonts().define(b.font, kButtonFontSize);
@@ -84,11 +86,11 @@ void Pause::pause() {
 void Pause::_on_Continue_pressed() {
   hide();
   if (tree()) tree()->set_paused(false);
-  if (Stats_Signals* s = stats()) s->bus.unpause.emit();
+  if (Stats_Signals* s = stats()) s->bus.pausing.unpause.emit();
 }
 
 void Pause::_on_Restart_pressed() {
-  if (Stats_Signals* s = stats()) s->bus.sameChars.emit(true);
+  if (Stats_Signals* s = stats()) s->bus.selection.sameChars.emit(true);
   refill_and_clear();
   if (!tree()) return;
   tree()->set_paused(false);
@@ -98,7 +100,7 @@ void Pause::_on_Restart_pressed() {
 void Pause::_on_Title_pressed() {
   refill_and_clear();
   if (tree()) tree()->set_paused(false);
-  if (Stats_Signals* s = stats()) s->bus.sameChars.emit(false);
+  if (Stats_Signals* s = stats()) s->bus.selection.sameChars.emit(false);
   if (tree() && !tree()->change_scene("UI/Title"))
     std::cerr << "pause: the title screen is not available\n";
 }

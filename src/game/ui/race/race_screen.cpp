@@ -6,6 +6,8 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
 #include "game/sounds/sound_player.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -105,7 +107,7 @@ void Race_screen::_on_BeforeRace_finished() {
   if (Start_counter) Start_counter->show();
   if (Start_countdown) Start_countdown->start();
   if (voice3) voice3->play();
-  if (Stats_Signals* s = stats()) s->bus.hideIndicator.emit();
+  if (Stats_Signals* s = stats()) s->bus.race.hideIndicator.emit();
 }
 
 void Race_screen::_on_Start_countdown_timeout() {
@@ -121,7 +123,7 @@ void Race_screen::_on_Start_countdown_timeout() {
       if (Start_counter) Start_counter->text = eng::tr(start_text_key);
       if (GO) GO->play();
       on_go();
-      if (Stats_Signals* s = stats()) s->bus.playMusic.emit();
+      if (Stats_Signals* s = stats()) s->bus.race.playMusic.emit();
       return;
     case -1:
       return;
@@ -160,18 +162,18 @@ void Racing_screen::set_up_screen() {
 
 void Racing_screen::subscribe() {
   Bus& bus = stats()->bus;
-  bus.round_started.connect(this, [this](int id) { new_round(id); });
-  bus.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
-  bus.finish.connect(this, [this](int id) { raceOver(id); });
-  bus.dir_down.connect(this, [this](int id) { direction_down(id); });
-  bus.dir_down_split.connect(this, [this](int id) { direction_down_split(id); });
-  bus.dir_left.connect(this, [this](int id) { direction_left(id); });
-  bus.dir_left_split.connect(this, [this](int id) { direction_left_split(id); });
-  bus.dir_right.connect(this, [this](int id) { direction_right(id); });
-  bus.dir_right_split.connect(this, [this](int id) { direction_right_split(id); });
-  bus.dir_up.connect(this, [this](int id) { direction_up(id); });
-  bus.dir_up_split.connect(this, [this](int id) { direction_up_split(id); });
-  bus.dir_wrong.connect(this, [this](int id) { direction_wrong(id); });
+  bus.race.round_started.connect(this, [this](int id) { new_round(id); });
+  bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
+  bus.race.finish.connect(this, [this](int id) { raceOver(id); });
+  bus.direction.dir_down.connect(this, [this](int id) { direction_down(id); });
+  bus.direction.dir_down_split.connect(this, [this](int id) { direction_down_split(id); });
+  bus.direction.dir_left.connect(this, [this](int id) { direction_left(id); });
+  bus.direction.dir_left_split.connect(this, [this](int id) { direction_left_split(id); });
+  bus.direction.dir_right.connect(this, [this](int id) { direction_right(id); });
+  bus.direction.dir_right_split.connect(this, [this](int id) { direction_right_split(id); });
+  bus.direction.dir_up.connect(this, [this](int id) { direction_up(id); });
+  bus.direction.dir_up_split.connect(this, [this](int id) { direction_up_split(id); });
+  bus.direction.dir_wrong.connect(this, [this](int id) { direction_wrong(id); });
 }
 
 void Racing_screen::new_round(int id) {
@@ -190,7 +192,7 @@ void Racing_screen::new_round(int id) {
     on_lap_started(id);
     return;
   }
-  if (s) s->bus.finish.emit(id);
+  if (s) s->bus.race.finish.emit(id);
   on_finished(id);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/fonts.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
+#include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -72,9 +73,10 @@ void Opponents_race_screen::subscribe() {
   Racing_screen::subscribe();
   // The lap base has already cleared the flags when these run; they add the splits and places.
   Bus& bus = stats()->bus;
-  bus.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
-  bus.finish.connect(this, [this](int id) { raceOver(id); });
-  bus.update_race_progress.connect(this, [this](int id, double p) { update_race_progress(id, p); });
+  bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
+  bus.race.finish.connect(this, [this](int id) { raceOver(id); });
+  bus.race.update_race_progress.connect(this,
+                                        [this](int id, double p) { update_race_progress(id, p); });
 }
 
 bool Opponents_race_screen::ignores_zone_arrows(int player_id) const {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/ui/virtual_joystick.h"
+#include "game/state/bus/pausing.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void Touchcontrols::_ready() {
     queue_free();
     return;
   }
-  s->bus.unpause.connect(this, [this] {
+  s->bus.pausing.unpause.connect(this, [this] {
     if (joystick) joystick->reset();
   });
 }

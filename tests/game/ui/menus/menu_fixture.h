@@ -24,6 +24,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/input_route.h"
+#include "game/state/bus/haptics.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
 
@@ -78,7 +79,7 @@ class MenuTest : public ::testing::Test {
     eng::load_default_actions(tree->input());
     stats = static_cast<game::Stats_Signals*>(
         tree->add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
-    stats->bus.vibrate.connect_forever([this](int p, int pattern, int d) {
+    stats->bus.haptics.vibrate.connect_forever([this](int p, int pattern, int d) {
       ticks.push_back({p, pattern, d});
     });
   }

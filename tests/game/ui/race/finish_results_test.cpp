@@ -7,6 +7,9 @@
 #include "engine/ui/label.h"
 #include "game/effects/confetti.h"
 #include "game/sounds/sound_player.h"
+#include "game/state/bus/pickups.h"
+#include "game/state/bus/race.h"
+#include "game/state/bus/selection.h"
 #include "game/ui/race/finish.h"
 #include "ui_fixture.h"
 
@@ -98,7 +101,7 @@ TEST_F(FinishTest, TwoPlayerTrickOrTreatSetUpTexts) {
   open(115);
   EXPECT_EQ(text("TwoPlayers/Player1/Halloween/Ghost_Encountered"), "GHOSTS_ENCOUNTER20");
   EXPECT_EQ(text("TwoPlayers/Player2/Halloween2/Final_Score"), "SCORE0");
-  stats->bus.ghost_encounter.emit(2);
+  stats->bus.pickups.ghost_encounter.emit(2);
   EXPECT_EQ(text("TwoPlayers/Player2/Halloween2/Final_Score"), "SCORE_FINAL-5");
   EXPECT_EQ(text("TwoPlayers/Player1/Halloween/Final_Score"), "SCORE0");
 }
@@ -117,7 +120,7 @@ TEST_F(FinishTest, TimeAttackBestLapIsStoredAndSavedAtOnceButBlinksOnlyAtTheFini
   EXPECT_FALSE(blinking(finish->one));
   EXPECT_EQ(sounds(), 0);
 
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   EXPECT_EQ(stats->playersFinished[0], 1);
   EXPECT_FALSE(stats->allow_movement[0]);
   EXPECT_FALSE(stats->allow_movement[1]);
@@ -144,7 +147,7 @@ TEST_F(FinishTest, EqualOrSlowerTimesLeaveTheRecordAndNoValueIsNeverStored) {
   race(true);
   finish->_on_RaceUI_best_time(4000);
   // The finish arrives before the total: no total has a value yet, so nothing becomes 0.00.
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   EXPECT_EQ(stats->record("Track1Records", 2).holder, "Bo");
   EXPECT_DOUBLE_EQ(stats->record("Track1Records", 2).value, 120.0);
   finish->_on_RaceUI_total_time(12000);
@@ -173,7 +176,7 @@ TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
   finish->_on_RaceUI2Players_best_time(100, 3);  // not a player
   EXPECT_EQ(stats->record("Round_Records", 0).holder, "Q");
 
-  stats->bus.finish.emit(2);  // case A
+  stats->bus.race.finish.emit(2);  // case A
   EXPECT_TRUE(finish->visible);
   EXPECT_TRUE(finish->p2.panel->visible);
   EXPECT_FALSE(finish->p1.panel->visible);
@@ -183,7 +186,7 @@ TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
   EXPECT_FALSE(finish->p2.restart->visible);
   EXPECT_TRUE(blinking(finish->p2));
 
-  stats->bus.finish.emit(1);  // case B
+  stats->bus.race.finish.emit(1);  // case B
   EXPECT_EQ(finish->p1.place->text, "2nd!");
   EXPECT_EQ(finish->p1.confetti->amount, 100);
   EXPECT_TRUE(finish->p1.confetti->emitting());
@@ -214,18 +217,18 @@ TEST_F(FinishTest, TwoPlayerCollectResult) {
     open(c.mode, 1);
     race(true);
     for (int i = 0; i < c.p1_sweets; ++i) {
-      stats->bus.sweet_collected.emit(1);
-      stats->bus.present_collected.emit(1);
+      stats->bus.pickups.sweet_collected.emit(1);
+      stats->bus.pickups.present_collected.emit(1);
     }
     for (int i = 0; i < c.p1_ghosts; ++i)
-      stats->bus.ghost_encounter.emit(1);
+      stats->bus.pickups.ghost_encounter.emit(1);
     for (int i = 0; i < c.p2_sweets; ++i) {
-      stats->bus.sweet_collected.emit(2);
-      stats->bus.present_collected.emit(2);
+      stats->bus.pickups.sweet_collected.emit(2);
+      stats->bus.pickups.present_collected.emit(2);
     }
-    stats->bus.finish.emit(1);
+    stats->bus.race.finish.emit(1);
     EXPECT_FALSE(finish->visible) << c.mode;  // the first of the two finishes decides nothing
-    stats->bus.finish.emit(2);
+    stats->bus.race.finish.emit(2);
     EXPECT_TRUE(finish->visible) << c.mode;
     EXPECT_EQ(finish->p1.place->text, c.place1) << c.mode;
     EXPECT_EQ(finish->p2.place->text, c.place2) << c.mode;
@@ -245,15 +248,15 @@ TEST_F(FinishTest, TwoPlayerCollectResult) {
 TEST_F(FinishTest, CountersWriteTheirLabelsAlsoAfterTheLastSweet) {
   open(15);
   race(true);
-  stats->bus.sweet_collected.emit(1);
-  stats->bus.sweet_collected.emit(1);
-  stats->bus.sweet_collected.emit(2);  // not counted in the one-player mode
-  stats->bus.egg_collected.emit(1);    // not this mode
+  stats->bus.pickups.sweet_collected.emit(1);
+  stats->bus.pickups.sweet_collected.emit(1);
+  stats->bus.pickups.sweet_collected.emit(2);  // not counted in the one-player mode
+  stats->bus.pickups.egg_collected.emit(1);    // not this mode
   EXPECT_EQ(text("OnePlayer/Halloween1/Sweets_Collected"), "SWEETS_COLLECTED2");
   EXPECT_EQ(text("OnePlayer/Halloween1/Final_Score"), "SCORE_FINAL2");
   EXPECT_EQ(text("OnePlayer/Halloween1/Ghost_Encounter"), "GHOSTS_ENCOUNTER0");
-  stats->bus.finish.emit(1);
-  stats->bus.ghost_encounter.emit(1);
+  stats->bus.race.finish.emit(1);
+  stats->bus.pickups.ghost_encounter.emit(1);
   EXPECT_EQ(text("OnePlayer/Halloween1/Ghost_Encounter"), "GHOSTS_ENCOUNTER21");
   EXPECT_EQ(text("OnePlayer/Halloween1/Final_Score"), "SCORE_FINAL-3");
   EXPECT_EQ(finish->countsOne.eggs, 0);
@@ -266,18 +269,19 @@ TEST_F(FinishTest, RaceAgainstOpponentsFillsRowsInOrderOfArrival) {
   race(true);
   for (const char* n : {"Name_1st_Label", "Name_6th_Label"})
     EXPECT_EQ(finish->get<eng::ui::Label>(std::string("OnePlayer/Race1/") + n)->text, "---");
-  stats->bus.character.emit(3, 2);  // before the subscription this would be lost; here kept
-  stats->bus.character.emit(3, 5);  // the last announcement wins
-  stats->bus.character.emit(1, 7);  // players are not named by character
-  stats->bus.character.emit(4, 40);
+  stats->bus.selection.character.emit(3,
+                                      2);  // before the subscription this would be lost; here kept
+  stats->bus.selection.character.emit(3, 5);  // the last announcement wins
+  stats->bus.selection.character.emit(1, 7);  // players are not named by character
+  stats->bus.selection.character.emit(4, 40);
   EXPECT_EQ(finish->CharAI[0], "Rozezer");
   EXPECT_FALSE(finish->CharAI[1].has_value());
 
-  stats->bus.finish.emit(3);
+  stats->bus.race.finish.emit(3);
   finish->_on_RaceUI_AI_position(3, 1);
   finish->_on_RaceUI_AI_total_time_race(3, 6000, 0, {});
   EXPECT_FALSE(finish->visible);  // an opponent before player 1 shows nothing
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   finish->_on_RaceUI_AI_position(1, 2);
   finish->_on_RaceUI_AI_best_time(1950);
   finish->_on_RaceUI_AI_total_time_race(1, 6000, 125, {});
@@ -294,7 +298,7 @@ TEST_F(FinishTest, RaceAgainstOpponentsFillsRowsInOrderOfArrival) {
 
   // A later opponent puts the focus back on Restart; bad ids and rows past six change nothing.
   finish->one.title->grab_focus();
-  stats->bus.finish.emit(4);
+  stats->bus.race.finish.emit(4);
   EXPECT_TRUE(finish->one.restart->has_focus());
   finish->_on_RaceUI_AI_total_time_race(9, 6000, 300, {});
   finish->_on_RaceUI_AI_total_time_race(0, 6000, 300, {});
@@ -316,7 +320,7 @@ TEST_F(FinishTest, RestartAndTitleResetTheRunStateAndLeave) {
     reset();
     open(0);
     std::vector<bool> same;
-    stats->bus.sameChars.connect(stats, [&](bool v) { same.push_back(v); });
+    stats->bus.selection.sameChars.connect(stats, [&](bool v) { same.push_back(v); });
     stats->set_energy1(3);
     stats->set_energy2(0);
     stats->playersFinished.fill(1);

@@ -4,6 +4,8 @@
 #include "engine/os/os.h"
 #include "engine/ui/button.h"
 #include "engine/ui/virtual_joystick.h"
+#include "game/state/bus/pausing.h"
+#include "game/state/bus/selection.h"
 #include "game/ui/race/pause.h"
 #include "game/ui/race/touch_controls.h"
 #include "ui_fixture.h"
@@ -27,8 +29,8 @@ class PauseTest : public ui_test::UiTest {
 
   void open() {
     menu = place(game::make_Pause());
-    stats->bus.unpause.connect(stats, [this] { log.push_back("unpause"); });
-    stats->bus.sameChars.connect(
+    stats->bus.pausing.unpause.connect(stats, [this] { log.push_back("unpause"); });
+    stats->bus.selection.sameChars.connect(
         stats, [this](bool v) { log.push_back(v ? "sameChars true" : "sameChars false"); });
     start();
     step();
@@ -42,12 +44,12 @@ TEST_F(PauseTest, PauseOpensAndStopsTheGameContinueResumes) {
   open();
   EXPECT_FALSE(menu->visible);
   EXPECT_EQ(menu->Pause_Label->text, "PAUSE");
-  stats->bus.pause.emit();
+  stats->bus.pausing.pause.emit();
   EXPECT_TRUE(menu->visible);
   EXPECT_TRUE(tree->paused());
   EXPECT_TRUE(menu->Continue->has_focus());
   menu->Restart->grab_focus();
-  stats->bus.pause.emit();  // again while open: stays open, focus back on Continue
+  stats->bus.pausing.pause.emit();  // again while open: stays open, focus back on Continue
   EXPECT_TRUE(menu->Continue->has_focus());
   menu->_on_Continue_pressed();
   EXPECT_FALSE(menu->visible);
@@ -73,7 +75,7 @@ TEST_F(PauseTest, FirstBackRequestOpensAndLeavesOpenTheSecondContinues) {
   EXPECT_FALSE(menu->visible);
 
   // A menu opened by the cancel action, not by a request: the next back request continues.
-  stats->bus.pause.emit();
+  stats->bus.pausing.pause.emit();
   step();
   tree->dispatch_os_request(eng::OsRequest::GoBack);
   EXPECT_FALSE(menu->visible);
@@ -94,7 +96,7 @@ TEST_F(PauseTest, WindowCloseDuringTheRaceLeadsToTheTitle) {
 
 TEST_F(PauseTest, RestartRefillsReloadsAndLeavesMovementToTheNextRace) {
   open();
-  stats->bus.pause.emit();
+  stats->bus.pausing.pause.emit();
   stats->set_energy2(0);
   stats->playersFinished.fill(1);
   stats->allow_movement.fill(false);
@@ -116,7 +118,7 @@ TEST_F(PauseTest, FullscreenKeyTogglesOnceAndKeepsTheSettingInMemory) {
   open();
   const int64_t on_disk = saved().get_or("Fullscreen", eng::Value(-1)).as_int();
   for (bool paused : {false, true}) {
-    if (paused) stats->bus.pause.emit();
+    if (paused) stats->bus.pausing.pause.emit();
     const bool was = window.full;
     tree->input().action_press("fullscreen");
     step();
@@ -164,7 +166,7 @@ TEST_F(TouchTest, RemovesItselfByTheSettingAndTheModeAndLetsGoAfterAPause) {
     if (!layer_node) continue;
     EXPECT_EQ(layer_node->joystick->action_left, "left_1");
     tree->input().action_press("left_1", 0.7);
-    stats->bus.unpause.emit();
+    stats->bus.pausing.unpause.emit();
     EXPECT_FALSE(tree->input().is_action_pressed("left_1"));
     EXPECT_FALSE(layer_node->joystick->is_pressed());
   }

@@ -12,6 +12,8 @@
 #include "engine/core/timer.h"
 #include "engine/render/sprite2d.h"
 #include "engine/ui/label.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/ui/race/race_ui_2players_ai.h"
 #include "game/ui/race/race_ui_ai.h"
 #include "ui_fixture.h"
@@ -45,8 +47,8 @@ class RaceAiTest : public ui_test::UiTest {
     return ui;
   }
   void listen(game::Opponents_race_screen& ui) {
-    stats->bus.finish.connect(stats,
-                              [this](int id) { log.push_back(fmt::format("finish {}", id)); });
+    stats->bus.race.finish.connect(stats,
+                                   [this](int id) { log.push_back(fmt::format("finish {}", id)); });
     ui.position.connect(&ui, [this](int id, int place) {
       log.push_back(fmt::format("position {} {}", id, place));
     });
@@ -62,9 +64,9 @@ class RaceAiTest : public ui_test::UiTest {
     }
     return -1;
   }
-  void cross(int id) { stats->bus.round_started.emit(id); }
-  void mid(int id) { stats->bus.round_mid_reached.emit(id); }
-  void report(int id, double progress) { stats->bus.update_race_progress.emit(id, progress); }
+  void cross(int id) { stats->bus.race.round_started.emit(id); }
+  void mid(int id) { stats->bus.race.round_mid_reached.emit(id); }
+  void report(int id, double progress) { stats->bus.race.update_race_progress.emit(id, progress); }
   static std::string text(const eng::Node* screen, const std::string& label) {
     auto* l = screen->get<eng::ui::Label>(label);
     return l ? l->text : "<missing>";
@@ -254,8 +256,8 @@ TEST_F(RaceAiTest, DrivingTheWrongWayKeepsTheLapOpenAndTheSignUp) {
   cross(1);
   cross(3);
   stats->wrongDir[0] = true;
-  stats->bus.dir_wrong.emit(1);
-  stats->bus.dir_down.emit(1);
+  stats->bus.direction.dir_wrong.emit(1);
+  stats->bus.direction.dir_down.emit(1);
   EXPECT_TRUE(shown(ui, "dir_wrong"));
   EXPECT_FALSE(shown(ui, "dir_down"));
   mid(1);
@@ -269,7 +271,7 @@ TEST_F(RaceAiTest, DrivingTheWrongWayKeepsTheLapOpenAndTheSignUp) {
   EXPECT_EQ(ui->midTime[0], ui->time_total_player[0] - 20) << "the split is still taken";
 
   stats->wrongDir[0] = false;
-  stats->bus.dir_down.emit(1);
+  stats->bus.direction.dir_down.emit(1);
   EXPECT_TRUE(shown(ui, "dir_down"));
   EXPECT_FALSE(shown(ui, "dir_wrong"));
   mid(1);
@@ -283,7 +285,7 @@ TEST_F(RaceAiTest, ScreenOfAnotherModeLeavesAndIgnoresTheBus) {
   place(game::make_RaceUI2Players_AI());
   one->position.connect(one, [this](int id, int p) { log.push_back(fmt::format("{} {}", id, p)); });
   start();
-  stats->bus.finish.emit(1);
+  stats->bus.race.finish.emit(1);
   report(1, 2.0);
   step();
   EXPECT_EQ(scene->find_child("RaceUI_AI"), nullptr);
@@ -356,9 +358,9 @@ TEST_F(RaceAiTest, TwoPlayerGapsGoToEachPlayersOwnLabelAndTimer) {
 
   // Player 2 driving the wrong way: its mid crossing leaves its lap open.
   stats->wrongDir[1] = true;
-  stats->bus.dir_up.emit(2);
+  stats->bus.direction.dir_up.emit(2);
   EXPECT_FALSE(shown(ui, "dir_up2"));
-  stats->bus.dir_up.emit(1);
+  stats->bus.direction.dir_up.emit(1);
   EXPECT_TRUE(shown(ui, "dir_up"));
   cross(2);
   EXPECT_EQ(ui->lap(2)._round, 2) << "its earlier mid crossing was counted";

@@ -4,6 +4,8 @@
 #include "engine/render/sprite2d.h"
 #include "engine/ui/label.h"
 #include "game/sounds/sound_player.h"
+#include "game/state/bus/direction.h"
+#include "game/state/bus/race.h"
 #include "game/ui/race/race_ui.h"
 #include "game/ui/race/race_ui_2players.h"
 #include "ui_fixture.h"
@@ -40,17 +42,17 @@ class RaceScreenTest : public ui_test::UiTest {
     return ui;
   }
   void listen() {
-    stats->bus.finish.connect(stats, [this](int id) { log.push_back("finish " + fmt(id)); });
-    stats->bus.hideIndicator.connect(stats, [this] { log.push_back("hideIndicator"); });
-    stats->bus.playMusic.connect(stats, [this] { log.push_back("playMusic"); });
+    stats->bus.race.finish.connect(stats, [this](int id) { log.push_back("finish " + fmt(id)); });
+    stats->bus.race.hideIndicator.connect(stats, [this] { log.push_back("hideIndicator"); });
+    stats->bus.race.playMusic.connect(stats, [this] { log.push_back("playMusic"); });
   }
   static std::string fmt(int64_t v) { return std::to_string(v); }
   // One lap of the racer: the mid-race line, then `steps` physics steps in all, then the line.
   void lap(int id, int steps) {
     step(steps / 2);
-    stats->bus.round_mid_reached.emit(id);
+    stats->bus.race.round_mid_reached.emit(id);
     step(steps - steps / 2);
-    stats->bus.round_started.emit(id);
+    stats->bus.race.round_started.emit(id);
   }
   static std::string text(const eng::Node* screen, const char* label) {
     auto* l = screen->get<eng::ui::Label>(label);
@@ -112,13 +114,13 @@ TEST_F(RaceScreenTest, TimeAttackLapsBestAndTotal) {
   EXPECT_EQ(text(ui, "RoundTime"), "TIME_2P_RACE0 s");
   step(100);  // the clock runs through the countdown, but the run-up is no lap
   EXPECT_EQ(text(ui, "RoundTime"), "TIME_2P_RACE0 s");
-  stats->bus.round_started.emit(1);
+  stats->bus.race.round_started.emit(1);
   EXPECT_EQ(text(ui, "Round"), "ROUND1 / 3");
   EXPECT_EQ(text(ui, "RoundTimeBest"), "BEST00.00 s");
   EXPECT_EQ(std::count(log.begin(), log.end(), "best 0"), 0);
   step(60);
   EXPECT_EQ(text(ui, "RoundTime"), "TIME_2P_RACE01.20 s");
-  stats->bus.round_started.emit(1);  // no mid-race line since: ignored
+  stats->bus.race.round_started.emit(1);  // no mid-race line since: ignored
   EXPECT_EQ(text(ui, "Round"), "ROUND1 / 3");
 
   lap(1, 2000 - 60);  // 40.00
@@ -139,7 +141,7 @@ TEST_F(RaceScreenTest, TimeAttackLapsBestAndTotal) {
 
 TEST_F(RaceScreenTest, OneLapSendsBestFinishAndTotalWithTheSameLap) {
   open_one(1);
-  stats->bus.round_started.emit(1);
+  stats->bus.race.round_started.emit(1);
   lap(1, 500);
   EXPECT_EQ(log.back(), "total 1000");
   EXPECT_EQ(log[log.size() - 2], "finish 1");
@@ -148,13 +150,13 @@ TEST_F(RaceScreenTest, OneLapSendsBestFinishAndTotalWithTheSameLap) {
 
 TEST_F(RaceScreenTest, AnEqualLapSendsNoBestAndOpponentsAreIgnored) {
   auto* ui = open_one(3);
-  stats->bus.round_started.emit(1);
+  stats->bus.race.round_started.emit(1);
   lap(1, 1000);
   lap(1, 1000);
   for (int id = 3; id <= 7; ++id) {
-    stats->bus.round_mid_reached.emit(id);
-    stats->bus.round_started.emit(id);
-    stats->bus.dir_left.emit(id);
+    stats->bus.race.round_mid_reached.emit(id);
+    stats->bus.race.round_started.emit(id);
+    stats->bus.direction.dir_left.emit(id);
   }
   EXPECT_EQ(std::count(log.begin(), log.end(), "best 2000"), 1);
   EXPECT_EQ(ui->lap(1)._round, 3);
@@ -164,19 +166,19 @@ TEST_F(RaceScreenTest, AnEqualLapSendsNoBestAndOpponentsAreIgnored) {
 
 TEST_F(RaceScreenTest, ArrowsFollowEachPlayersMessages) {
   auto* ui = open_two();
-  stats->bus.dir_left.emit(1);
+  stats->bus.direction.dir_left.emit(1);
   EXPECT_TRUE(shown(ui, "dir_left"));
   EXPECT_FALSE(shown(ui, "dir_left2"));
-  stats->bus.dir_up_split.emit(2);
+  stats->bus.direction.dir_up_split.emit(2);
   EXPECT_TRUE(shown(ui, "dir_up_split2"));
   EXPECT_TRUE(shown(ui, "dir_left"));
-  stats->bus.dir_wrong.emit(1);
+  stats->bus.direction.dir_wrong.emit(1);
   EXPECT_TRUE(shown(ui, "dir_wrong"));
   EXPECT_FALSE(shown(ui, "dir_left"));
-  stats->bus.dir_wrong.emit(4);  // an opponent: nothing
+  stats->bus.direction.dir_wrong.emit(4);  // an opponent: nothing
   EXPECT_FALSE(shown(ui, "dir_wrong2"));
-  stats->bus.dir_down.emit(1);
-  stats->bus.dir_down.emit(1);  // the arrow already current stays shown
+  stats->bus.direction.dir_down.emit(1);
+  stats->bus.direction.dir_down.emit(1);  // the arrow already current stays shown
   EXPECT_TRUE(shown(ui, "dir_down"));
   EXPECT_FALSE(shown(ui, "dir_wrong"));
 }
@@ -184,15 +186,15 @@ TEST_F(RaceScreenTest, ArrowsFollowEachPlayersMessages) {
 TEST_F(RaceScreenTest, TwoPlayersKeepTheirOwnClocksAndLabels) {
   auto* ui = open_two(1);
   EXPECT_EQ(text(ui, "RoundTime2"), "TIME_2P_RACE00.00s");
-  stats->bus.round_started.emit(1);
-  stats->bus.round_started.emit(2);
+  stats->bus.race.round_started.emit(1);
+  stats->bus.race.round_started.emit(2);
   lap(1, 1000);
   EXPECT_EQ(log.back(), "total 2000 p1");
   EXPECT_EQ(text(ui, "RoundTimeLast"), "LAST20.00s");
   EXPECT_EQ(text(ui, "RoundTimeLast2"), "LAST00.00s");
   step(250);
-  stats->bus.round_mid_reached.emit(2);
-  stats->bus.round_started.emit(2);  // player 2's clock ran on after player 1's finish
+  stats->bus.race.round_mid_reached.emit(2);
+  stats->bus.race.round_started.emit(2);  // player 2's clock ran on after player 1's finish
   EXPECT_EQ(log.back(), "total 2500 p2");
   EXPECT_EQ(ui->players[1].time_best, 2500);
   EXPECT_EQ(ui->players[0].time_best, 2000);

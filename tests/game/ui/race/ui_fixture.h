@@ -15,6 +15,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/storage/file_io.h"
 #include "engine/storage/value_codec.h"
+#include "game/state/bus/pausing.h"
 #include "game/state/stats_signals.h"
 
 namespace ui_test {
@@ -27,7 +28,7 @@ class Level_stand_in : public eng::Node {
   int requests = 0;
   void _os_request(eng::OsRequest) override {
     ++requests;
-    if (game::Stats_Signals* s = game::stats()) s->bus.pause.emit();
+    if (game::Stats_Signals* s = game::stats()) s->bus.pausing.pause.emit();
   }
 };
 
