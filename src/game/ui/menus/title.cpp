@@ -19,8 +19,8 @@
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/link_button.h"
-#include "game/ui/menus/mode_menu.h"
-#include "game/ui/menus/options_menu.h"
+#include "game/ui/menus/mode_menu_panel.h"
+#include "game/ui/menus/options_menu_panel.h"
 #include "game/ui/menus/snow.h"
 
 namespace game {

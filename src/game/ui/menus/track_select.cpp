@@ -19,7 +19,7 @@
 #include "game/level/level_builder.h"
 #include "game/level/race_lines.h"
 #include "game/state/stats_signals.h"
-#include "game/ui/menus/mode_menu.h"
+#include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/select_screen.h"
 #include "game/ui/menus/snow.h"
 

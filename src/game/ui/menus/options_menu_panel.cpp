@@ -1,4 +1,4 @@
-#include "game/ui/menus/options_menu.h"
+#include "game/ui/menus/options_menu_panel.h"
 
 #include <cmath>
 

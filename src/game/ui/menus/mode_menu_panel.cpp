@@ -1,4 +1,4 @@
-#include "game/ui/menus/mode_menu.h"
+#include "game/ui/menus/mode_menu_panel.h"
 
 #include "game/ui/race/race_screens.h"
 
