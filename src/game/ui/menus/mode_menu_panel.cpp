@@ -2,16 +2,12 @@
 
 #include "game/ui/race/race_screens.h"
 
-#include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
-#include "engine/render/canvas_layer.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
-#include "engine/ui/panel.h"
 #include "game/state/stats_signals.h"
-#include "game/ui/menus/link_button.h"
 #include "game/ui/menus/title.h"
 
 namespace game {
@@ -121,11 +117,9 @@ Stats_Signals& st() {
 
 }  // namespace
 
-void Title::build_mode_menu() {
-  using eng::Rect2;
-  ModeMenu = layer->add<eng::ui::Panel>("ModeMenu");
-  ModeMenu->set_rect({{40, 26}, {240, 146}});
-  eng::ui::Panel* P = ModeMenu;
+ModeMenuPanel::ModeMenuPanel() : eng::ui::Panel("ModeMenu") {
+  set_rect({{40, 26}, {240, 146}});
+  eng::ui::Panel* P = this;
   const std::string mf = kTitleFonts[6];
   const std::string df = kTitleFonts[7];
   GameModeLabel = add_label(P, "GameModeLabel", {{0, 4}, {240, 14}}, {}, mf);
@@ -192,20 +186,9 @@ void Title::build_mode_menu() {
   CancelButton->pressed.connect(this, [this] { _on_CancelButton_pressed(); });
   NameField2->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
   OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
-
-  QuitDialog = layer->add<eng::ui::Panel>("QuitDialog");
-  QuitDialog->set_rect({{80, 60}, {160, 64}});
-  QuitText = add_label(QuitDialog, "QuitText", {{4, 8}, {152, 28}}, {}, kTitleFonts[1]);
-  QuitText->align = eng::ui::HAlign::Center;
-  QuitText->autowrap = true;
-  YESButton_quit =
-      add_button(QuitDialog, "YESButton_quit", {{16, 40}, {56, 16}}, {}, kTitleFonts[1]);
-  NOButton_quit = add_button(QuitDialog, "NOButton_quit", {{88, 40}, {56, 16}}, {}, kTitleFonts[1]);
-  YESButton_quit->pressed.connect(this, [this] { _on_YESButton_quit_pressed(); });
-  NOButton_quit->pressed.connect(this, [this] { _on_NOButton_quit_pressed(); });
 }
 
-void Title::mode_select() {
+void ModeMenuPanel::mode_select() {
   Stats_Signals& s = st();
   const int m = s.race_mode;
   const char* key = mode_text_key(m);
@@ -229,12 +212,12 @@ void Title::mode_select() {
   }
 }
 
-void Title::difficulty_select() {
+void ModeMenuPanel::difficulty_select() {
   if (const char* key = difficulty_key(int(st().setting_int("Difficulty"))))
     AIDifficulty->set_text(tr(key));
 }
 
-void Title::difficulty_row_look(bool on) {
+void ModeMenuPanel::difficulty_row_look(bool on) {
   for (eng::CanvasItem* c :
        {static_cast<eng::CanvasItem*>(AIDiff_label), static_cast<eng::CanvasItem*>(AIDifficulty),
         static_cast<eng::CanvasItem*>(AIdiff_arrow_left),
@@ -244,59 +227,44 @@ void Title::difficulty_row_look(bool on) {
   AIdiff_arrow_right->set_disabled(!on);
 }
 
-void Title::lock_main_screen() {
-  for (eng::ui::Button* b : {Play, Play2, Quit, Options})
-    b->set_disabled(true);
-  for (Link_button* l : links)
-    l->set_disabled(true);
-}
-
-void Title::unlock_main_screen() {
-  for (eng::ui::Button* b : {Play, Quit, Options})
-    b->set_disabled(false);
-  Play2->set_disabled(st().setting_int("Touch_active") != 0);
-  for (Link_button* l : links)
-    l->set_disabled(false);
-}
-
-void Title::_on_Play_pressed() {
-  _multiplayer = false;
-  menu_tick(1);
-  OptionsAnim_last = "open";
-  ModeMenu->show();
+void ModeMenuPanel::open(bool multiplayer) {
+  _multiplayer = multiplayer;
+  show();
   OKButton->grab_focus();
-  lock_main_screen();
-  NameField2->hide();
-  PlayerName2->hide();
-  NameCheck2->hide();
-  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
-  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
+  if (multiplayer) {
+    NameField2->show();
+    PlayerName2->show();
+    NameField1->set_focus_neighbour(eng::ui::Side::Bottom, NameField2);
+    OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField2);
+  } else {
+    NameField2->hide();
+    PlayerName2->hide();
+    NameCheck2->hide();
+    NameField1->set_focus_neighbour(eng::ui::Side::Bottom, OKButton);
+    OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
+  }
   Stats_Signals& s = st();
-  if (s.race_mode >= 100) {
-    s.race_mode = one_player_form(s.race_mode);
+  if (multiplayer ? s.race_mode < 100 : s.race_mode >= 100) {
+    s.race_mode = multiplayer ? two_player_form(s.race_mode) : one_player_form(s.race_mode);
     mode_select();
   }
 }
 
-void Title::_on_Play2_pressed() {
-  _multiplayer = true;
-  menu_tick(1);
-  OptionsAnim_last = "open";
-  ModeMenu->show();
-  OKButton->grab_focus();
-  lock_main_screen();
-  NameField2->show();
-  PlayerName2->show();
-  NameField1->set_focus_neighbour(eng::ui::Side::Bottom, NameField2);
-  OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField2);
-  Stats_Signals& s = st();
-  if (s.race_mode < 100) {
-    s.race_mode = two_player_form(s.race_mode);
-    mode_select();
-  }
+void ModeMenuPanel::translation() {
+  PlayerName1->set_text(tr("PLAYER1_") + ":");
+  PlayerName2->set_text(tr("PLAYER2_") + ":");
+  GameModeLabel->set_text(tr("GAME_MODE"));
+  AIOpponents->set_text(tr("AI_OPPONENTS"));
+  AIDiff_label->set_text(tr("DIFFICULTY"));
+  if (const char* k = mode_text_key(st().race_mode)) GameModeSelection->set_text(tr(k));
+  difficulty_select();
+  NameField1->placeholder = tr("NAME");
+  NameField2->placeholder = tr("NAME");
+  OKButton->text = tr("OK");
+  CancelButton->text = tr("CANCEL");
 }
 
-void Title::_on_mode_arrow_left_pressed() {
+void ModeMenuPanel::_on_mode_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
@@ -305,7 +273,7 @@ void Title::_on_mode_arrow_left_pressed() {
   mode_select();
 }
 
-void Title::_on_mode_arrow_right_pressed() {
+void ModeMenuPanel::_on_mode_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
@@ -314,13 +282,13 @@ void Title::_on_mode_arrow_right_pressed() {
   mode_select();
 }
 
-void Title::_on_AIButton_toggled(bool on) {
+void ModeMenuPanel::_on_AIButton_toggled(bool on) {
   menu_tick(1);
   st().addAI = on;
   difficulty_row_look(on);
 }
 
-void Title::_on_AIdiff_arrow_left_pressed() {
+void ModeMenuPanel::_on_AIdiff_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   const int64_t d = s.setting_int("Difficulty");
@@ -328,7 +296,7 @@ void Title::_on_AIdiff_arrow_left_pressed() {
   difficulty_select();
 }
 
-void Title::_on_AIdiff_arrow_right_pressed() {
+void ModeMenuPanel::_on_AIdiff_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   const int64_t d = s.setting_int("Difficulty");
@@ -336,41 +304,41 @@ void Title::_on_AIdiff_arrow_right_pressed() {
   difficulty_select();
 }
 
-void Title::take_name(int player, const std::string& text) {
+void ModeMenuPanel::take_name(int player, const std::string& text) {
   Stats_Signals& s = st();
   (player == 1 ? s.playerName1 : s.playerName2) = text;
   (player == 1 ? NameCheck1 : NameCheck2)->show();
 }
 
-void Title::_on_NameField1_text_changed(const std::string& text) {
+void ModeMenuPanel::_on_NameField1_text_changed(const std::string& text) {
   NameCheck1->hide();
   playerNameSave1 = text;
   NameTimer1->start(1.0);
 }
 
-void Title::_on_NameField2_text_changed(const std::string& text) {
+void ModeMenuPanel::_on_NameField2_text_changed(const std::string& text) {
   NameCheck2->hide();
   playerNameSave2 = text;
   NameTimer2->start(1.0);
 }
 
-void Title::_on_NameField1_text_entered(const std::string& text) {
+void ModeMenuPanel::_on_NameField1_text_entered(const std::string& text) {
   take_name(1, text);
 }
 
-void Title::_on_NameField2_text_entered(const std::string& text) {
+void ModeMenuPanel::_on_NameField2_text_entered(const std::string& text) {
   take_name(2, text);
 }
 
-void Title::_on_NameTimer1_timeout() {
+void ModeMenuPanel::_on_NameTimer1_timeout() {
   _on_NameField1_text_entered(playerNameSave1);
 }
 
-void Title::_on_NameTimer2_timeout() {
+void ModeMenuPanel::_on_NameTimer2_timeout() {
   _on_NameField2_text_entered(playerNameSave2);
 }
 
-void Title::_on_OKButton_pressed() {
+void ModeMenuPanel::_on_OKButton_pressed() {
   // A name typed less than a second ago is taken now rather than lost with the screen.
   if (!NameTimer1->is_stopped()) {
     NameTimer1->stop();
@@ -381,47 +349,13 @@ void Title::_on_OKButton_pressed() {
     _on_NameTimer2_timeout();
   }
   menu_tick(1);
-  unlock_main_screen();
-  music->stop();
-  st().save_data();
-  if (tree()) tree()->change_scene("UI/Char_select");
+  confirmed.emit();
 }
 
-void Title::_on_CancelButton_pressed() {
+void ModeMenuPanel::_on_CancelButton_pressed() {
   menu_tick(1);
-  OptionsAnim_last = "close";
-  ModeMenu->hide();
-  Play->grab_focus();
-  unlock_main_screen();
-}
-
-void Title::_on_Quit_pressed() {
-  menu_tick(1);
-  OptionsAnim_last = "openQuit";
-  QuitDialog->show();
-  YESButton_quit->grab_focus();
-  lock_main_screen();
-}
-
-void Title::_on_YESButton_quit_pressed() {
-  if (tree()) tree()->quit(0);
-}
-
-void Title::_on_NOButton_quit_pressed() {
-  menu_tick(1);
-  OptionsAnim_last = "closeQuit";
-  QuitDialog->hide();
-  Options->grab_focus();
-  unlock_main_screen();
-}
-
-void Title::_on_Back_pressed() {
-  if (OptionsMenu->visible)
-    _on_OKButton_options_pressed();
-  else if (ModeMenu->visible)
-    _on_CancelButton_pressed();
-  else
-    _on_Quit_pressed();
+  hide();
+  cancelled.emit();
 }
 
 }  // namespace game

@@ -1,14 +1,8 @@
 #include "game/ui/menus/options_menu_panel.h"
 
-#include <cmath>
-
-#include "engine/audio/mixer.h"
-#include "engine/render/canvas_layer.h"
-#include "engine/render/sprite2d.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/panel.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/title.h"
 
@@ -17,23 +11,6 @@ namespace game {
 using eng::tr;
 
 // --- rules --------------------------------------------------------------------------------------
-
-Volume_step volume_step(double ui, double db, bool right) {
-  // Whole tenths, so ten steps from 0.0 give exactly 1.0.
-  const long tenths = std::lround(ui * 10.0);
-  if (!right) {
-    if (tenths >= 2) return {double(tenths - 1) / 10.0, db - 2.0, db - 2.0, true};
-    if (tenths == 1) return {0.0, -20.0, eng::kSilenceDb, true};
-  } else {
-    if (tenths <= 8 && tenths >= 0) return {double(tenths + 1) / 10.0, db + 2.0, db + 2.0, true};
-    if (tenths == 9) return {1.0, 0.0, 0.0, true};
-  }
-  return {ui, db, tenths <= 0 ? eng::kSilenceDb : db, false};
-}
-
-std::string volume_text(double ui) {
-  return " " + std::to_string(std::lround(ui * 100.0));
-}
 
 int season_arrow(int season, bool secret, bool right) {
   const int last = secret ? 4 : 3;
@@ -72,18 +49,6 @@ void set_int(const char* key, int64_t v) {
   st().set_setting(key, eng::Value(v));
 }
 
-// One arrow press on the music row; the mixer follows at once so the player hears the step.
-void step_music_volume(bool right) {
-  Stats_Signals& s = st();
-  const Volume_step v =
-      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), right);
-  if (v.changed) {
-    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
-    s.set_setting("Music_Volume", eng::Value(v.db));
-    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
-  }
-}
-
 // One arrow press on the language row: records the next locale and gives it back.
 int step_locale(bool right) {
   const int next = language_arrow(int(st().setting_int("Locale")), right);
@@ -93,9 +58,9 @@ int step_locale(bool right) {
 
 }  // namespace
 
-void Title::build_options_menu() {
-  OptionsMenu = layer->add<eng::ui::Panel>("OptionsMenu");
-  OptionsMenu->set_rect({{40, 22}, {240, 150}});
+OptionsMenuPanel::OptionsMenuPanel() : eng::ui::Panel("OptionsMenu") {
+  set_rect({{40, 22}, {240, 150}});
+  eng::ui::Panel* OptionsMenu = this;
   struct RowDef {
     Row* row;
     const char* name;
@@ -134,59 +99,40 @@ void Title::build_options_menu() {
   OKButton_options->pressed.connect(this, [this] { _on_OKButton_options_pressed(); });
 }
 
-void Title::_on_Options_pressed() {
-  menu_tick(1);
-  OptionsAnim_last = "openOptions";
-  OptionsMenu->show();
+void OptionsMenuPanel::open() {
+  show();
   OKButton_options->grab_focus();
-  lock_main_screen();
 }
 
-void Title::_on_OKButton_options_pressed() {
+void OptionsMenuPanel::_on_OKButton_options_pressed() {
   menu_tick(1);
-  OptionsAnim_last = "closeOptions";
-  OptionsMenu->hide();
-  Options->grab_focus();
-  unlock_main_screen();
-  st().save_data();
+  hide();
+  closed.emit();
 }
 
-void Title::show_volume() {
-  VolumeNumber->set_text(volume_text(st().setting_real("Music_VolumeUI")));
-}
-
-void Title::volume_press() {
+void OptionsMenuPanel::translation() {
   Stats_Signals& s = st();
-  if (s.setting_int("Vibrations") == 1) {
-    if (noVibrationAtStart <= 2)
-      ++noVibrationAtStart;
-    else
-      menu_tick(1);
-  }
+  BigChair.label->set_text(tr("BIG_CHAIR"));
+  Touch.label->set_text(tr("TOUCH"));
+  Vibrations.label->set_text(tr("VIBRATE"));
+  Glow.label->set_text(tr("GLOW"));
+  Season.label->set_text(tr("SEASON"));
+  Season.value->set_text(tr(season_text_key(s.seasonEvent)));
+  Language.label->set_text(tr("LANGUAGE"));
+  Language.value->set_text(tr("LANGUAGE_"));
+  show_switch_rows();
+  BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
+  OKButton_options->text = tr("OK");
 }
 
-void Title::_on_volume_arrow_left_pressed() {
-  volume_press();
-  step_music_volume(false);
-  show_volume();
-  st().save_data();
-}
-
-void Title::_on_volume_arrow_right_pressed() {
-  volume_press();
-  step_music_volume(true);
-  show_volume();
-  st().save_data();
-}
-
-void Title::show_switch_rows() {
+void OptionsMenuPanel::show_switch_rows() {
   Stats_Signals& s = st();
   Touch.value->set_text(tr(on_off_key(s.setting_int("Touch_active"))));
   Vibrations.value->set_text(tr(on_off_key(s.setting_int("Vibrations"))));
   Glow.value->set_text(tr(on_off_key(s.setting_int("Glow"))));
 }
 
-void Title::_on_Touch_arrow_left_pressed() {
+void OptionsMenuPanel::_on_Touch_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   if (s.setting_int("Touch_active") <= 0) {
@@ -199,59 +145,57 @@ void Title::_on_Touch_arrow_left_pressed() {
   show_switch_rows();
 }
 
-void Title::_on_Touch_arrow_right_pressed() {
+void OptionsMenuPanel::_on_Touch_arrow_right_pressed() {
   _on_Touch_arrow_left_pressed();
 }
 
-void Title::_on_Vibrations_arrow_left_pressed() {
+void OptionsMenuPanel::_on_Vibrations_arrow_left_pressed() {
   menu_tick(1);  // judged on the value before the change
   set_int("Vibrations", st().setting_int("Vibrations") <= 0 ? 1 : 0);
   show_switch_rows();
 }
 
-void Title::_on_Vibrations_arrow_right_pressed() {
+void OptionsMenuPanel::_on_Vibrations_arrow_right_pressed() {
   _on_Vibrations_arrow_left_pressed();
 }
 
-void Title::_on_Glow_arrow_left_pressed() {
+void OptionsMenuPanel::_on_Glow_arrow_left_pressed() {
   menu_tick(1);
   set_int("Glow", st().setting_int("Glow") == 0 ? 1 : 0);
   show_switch_rows();
 }
 
-void Title::_on_Glow_arrow_right_pressed() {
+void OptionsMenuPanel::_on_Glow_arrow_right_pressed() {
   _on_Glow_arrow_left_pressed();
 }
 
-void Title::_on_Season_arrow_left_pressed() {
+void OptionsMenuPanel::_on_Season_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, false);
-  season_select();
+  season_changed.emit();
 }
 
-void Title::_on_Season_arrow_right_pressed() {
+void OptionsMenuPanel::_on_Season_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, true);
-  season_select();
+  season_changed.emit();
 }
 
-void Title::_on_Language_arrow_left_pressed() {
+void OptionsMenuPanel::_on_Language_arrow_left_pressed() {
   menu_tick(1);
   const int next = step_locale(false);
-  translation();
-  remapInputs(next);
+  language_changed.emit(next);
 }
 
-void Title::_on_Language_arrow_right_pressed() {
+void OptionsMenuPanel::_on_Language_arrow_right_pressed() {
   menu_tick(1);
   const int next = step_locale(true);
-  translation();
-  remapInputs(next);
+  language_changed.emit(next);
 }
 
-void Title::apply_big_chair_look() {
+void OptionsMenuPanel::show_big_chair_row() {
   Stats_Signals& s = st();
   const bool offered = s.setting_int("BigChairMode") == 1;
   for (eng::CanvasItem* c :
@@ -259,32 +203,18 @@ void Title::apply_big_chair_look() {
         static_cast<eng::CanvasItem*>(BigChair.value), static_cast<eng::CanvasItem*>(BigChair.left),
         static_cast<eng::CanvasItem*>(BigChair.right)})
     c->visible = offered;
-  const double k = s.bigChairModeActive ? 2.0 : 1.0;
   BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
-  for (eng::Sprite2D* sp : {Player_move, Player_move2, DeskChair})
-    sp->scale = {k, k};
 }
 
-void Title::_on_BigChair_arrow_left_pressed() {
+void OptionsMenuPanel::_on_BigChair_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
   s.bigChairModeActive = !s.bigChairModeActive;
-  apply_big_chair_look();
+  big_chair_changed.emit();
 }
 
-void Title::_on_BigChair_arrow_right_pressed() {
+void OptionsMenuPanel::_on_BigChair_arrow_right_pressed() {
   _on_BigChair_arrow_left_pressed();
-}
-
-void Title::toggle_fullscreen() {
-  toggle_fullscreen_setting();
-  FullscreenButton->set_pressed_no_signal(eng::os().is_fullscreen());
-  st().save_data();
-}
-
-void Title::_on_FullscreenButton_toggled(bool) {
-  // The window's own state decides, not the button's.
-  toggle_fullscreen();
 }
 
 }  // namespace game

@@ -3,21 +3,15 @@
 #include <array>
 #include <string>
 
-// Rules of the title's options and volume controls; the handlers are members of Title.
-namespace game {
+#include "engine/core/signal.h"
+#include "engine/ui/panel.h"
 
-// The music volume after one arrow press: the shown value in tenths, the stored level and the
-// level the music bus takes (silence at 0).
-struct Volume_step {
-  double ui;
-  double db;
-  double bus_db;
-  bool changed;
-};
-// `db` is the stored level before the press: most steps move it by 2 dB from there.
-Volume_step volume_step(double ui, double db, bool right);
-// " 50" for 0.5: a blank, then the value times 100.
-std::string volume_text(double ui);
+namespace eng::ui {
+class Button;
+class Label;
+}  // namespace eng::ui
+
+namespace game {
 
 // The season after a season arrow, with or without the secret season in the ring.
 int season_arrow(int seasonEvent, bool secret_season, bool right);
@@ -29,5 +23,53 @@ const char* locale_code(int locale);
 std::array<int, 9> title_font_sizes(int locale);
 // "ON_" or "OFF_" for a switch value (0 or less is off).
 const char* on_off_key(long long value);
+
+// The title's options menu, a panel over its main screen: touch controls, vibration, glow,
+// season, language and, once unlocked, the big chair. What shows on the main screen (the
+// season's look, the texts, the walkers' size) the title changes when the panel tells it.
+class OptionsMenuPanel : public eng::ui::Panel {
+ public:
+  OptionsMenuPanel();
+
+  struct Row {
+    eng::ui::Label* label = nullptr;
+    eng::ui::Label* value = nullptr;
+    eng::ui::Button* left = nullptr;
+    eng::ui::Button* right = nullptr;
+  };
+  Row Touch, Vibrations, Glow, Season, Language, BigChair;
+  eng::ui::Button* OKButton_options = nullptr;
+
+  // OK: the panel is hidden; the title takes the main screen back and saves.
+  eng::Signal<> closed;
+  // The run's season moved.
+  eng::Signal<> season_changed;
+  // The stored language moved to this `Locale` value.
+  eng::Signal<int> language_changed;
+  // The big chair was switched on or off for this run.
+  eng::Signal<> big_chair_changed;
+
+  // Shows the panel with the focus on OK.
+  void open();
+  // Sets the panel's texts in the current language.
+  void translation();
+  // The big-chair row: offered once unlocked, with its value.
+  void show_big_chair_row();
+  void show_switch_rows();
+
+  void _on_OKButton_options_pressed();
+  void _on_Touch_arrow_left_pressed();
+  void _on_Touch_arrow_right_pressed();
+  void _on_Vibrations_arrow_left_pressed();
+  void _on_Vibrations_arrow_right_pressed();
+  void _on_Glow_arrow_left_pressed();
+  void _on_Glow_arrow_right_pressed();
+  void _on_Season_arrow_left_pressed();
+  void _on_Season_arrow_right_pressed();
+  void _on_Language_arrow_left_pressed();
+  void _on_Language_arrow_right_pressed();
+  void _on_BigChair_arrow_left_pressed();
+  void _on_BigChair_arrow_right_pressed();
+};
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/racer.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
@@ -21,6 +22,7 @@
 #include "game/ui/menus/link_button.h"
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/options_menu_panel.h"
+#include "game/ui/menus/quit_dialog_panel.h"
 #include "game/ui/menus/snow.h"
 
 namespace game {
@@ -91,6 +93,23 @@ const char* season_text_key(int seasonEvent) {
   return seasonEvent >= 0 && seasonEvent <= 4 ? kKeys[seasonEvent] : "NORMAL_";
 }
 
+Volume_step volume_step(double ui, double db, bool right) {
+  // Whole tenths, so ten steps from 0.0 give exactly 1.0.
+  const long tenths = std::lround(ui * 10.0);
+  if (!right) {
+    if (tenths >= 2) return {double(tenths - 1) / 10.0, db - 2.0, db - 2.0, true};
+    if (tenths == 1) return {0.0, -20.0, eng::kSilenceDb, true};
+  } else {
+    if (tenths <= 8 && tenths >= 0) return {double(tenths + 1) / 10.0, db + 2.0, db + 2.0, true};
+    if (tenths == 9) return {1.0, 0.0, 0.0, true};
+  }
+  return {ui, db, tenths <= 0 ? eng::kSilenceDb : db, false};
+}
+
+std::string volume_text(double ui) {
+  return " " + std::to_string(std::lround(ui * 100.0));
+}
+
 namespace {
 
 constexpr const char* kWalkerSheets[] = {"Player/Char1.png", "Player/Char1_halloween.png",
@@ -99,6 +118,18 @@ constexpr const char* kWalkerSheets[] = {"Player/Char1.png", "Player/Char1_hallo
 
 Stats_Signals& st() {
   return *stats();
+}
+
+// One arrow press on the music row; the mixer follows at once so the player hears the step.
+void step_music_volume(bool right) {
+  Stats_Signals& s = st();
+  const Volume_step v =
+      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), right);
+  if (v.changed) {
+    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
+    s.set_setting("Music_Volume", eng::Value(v.db));
+    eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
+  }
 }
 
 }  // namespace
@@ -116,8 +147,20 @@ Title::Title() : eng::Node("Title") {
   detector->cheat_detected.connect(
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
   build_main_screen();
-  build_mode_menu();
-  build_options_menu();
+  ModeMenu = static_cast<ModeMenuPanel*>(layer->add_child(std::make_unique<ModeMenuPanel>()));
+  ModeMenu->confirmed.connect(this, [this] { _on_ModeMenu_confirmed(); });
+  ModeMenu->cancelled.connect(this, [this] { _on_ModeMenu_cancelled(); });
+  QuitDialog = static_cast<QuitDialogPanel*>(layer->add_child(std::make_unique<QuitDialogPanel>()));
+  QuitDialog->cancelled.connect(this, [this] { _on_QuitDialog_cancelled(); });
+  OptionsMenu =
+      static_cast<OptionsMenuPanel*>(layer->add_child(std::make_unique<OptionsMenuPanel>()));
+  OptionsMenu->closed.connect(this, [this] { _on_OptionsMenu_closed(); });
+  OptionsMenu->season_changed.connect(this, [this] { season_select(); });
+  OptionsMenu->language_changed.connect(this, [this](int locale) {
+    translation();
+    remapInputs(locale);
+  });
+  OptionsMenu->big_chair_changed.connect(this, [this] { apply_big_chair_look(); });
 }
 
 Title::~Title() = default;
@@ -244,9 +287,9 @@ void Title::_ready() {
   }
   // 5. and 6.
   if (s->html == 1 && !s->mobile) Quit->hide();
-  CheckboxActive->hide();
-  NameCheck1->hide();
-  NameCheck2->hide();
+  ModeMenu->CheckboxActive->hide();
+  ModeMenu->NameCheck1->hide();
+  ModeMenu->NameCheck2->hide();
   noVibrationAtStart = 0;
   // 7. The season (once per run) and its look. The shared generator keeps its one seed.
   check_date();
@@ -271,15 +314,15 @@ void Title::_ready() {
   walk_time_ = 0.0;
   Play->grab_focus();
   code.SecretTextfield->hide();
-  mode_select();
-  difficulty_select();
-  AIButton->set_pressed_no_signal(s->addAI);
-  difficulty_row_look(s->addAI);
-  show_switch_rows();
+  ModeMenu->mode_select();
+  ModeMenu->difficulty_select();
+  ModeMenu->AIButton->set_pressed_no_signal(s->addAI);
+  ModeMenu->difficulty_row_look(s->addAI);
+  OptionsMenu->show_switch_rows();
   translation();
   remapInputs(int(s->setting_int("Locale")));
-  NameField1->set_text(s->playerName1);
-  NameField2->set_text(s->playerName2);
+  ModeMenu->NameField1->set_text(s->playerName1);
+  ModeMenu->NameField2->set_text(s->playerName2);
 }
 
 void Title::check_date() {
@@ -300,7 +343,7 @@ void Title::season_select() {
   Stats_Signals& s = st();
   const int season = s.seasonEvent;
   if (season < 0 || season > 4) return;
-  Season.value->set_text(tr(season_text_key(season)));
+  OptionsMenu->Season.value->set_text(tr(season_text_key(season)));
   const Season_music m = season_music(season, kTitleMusic);
   if (season == 0) {
     if (music->stream() != kTitleMusic) {
@@ -326,7 +369,7 @@ void Title::season_select() {
   const auto& dropped = modes_dropped_in_season(season);
   if (std::find(dropped.begin(), dropped.end(), s.race_mode) != dropped.end()) {
     s.race_mode = 0;
-    mode_select();
+    ModeMenu->mode_select();
   }
 }
 
@@ -346,39 +389,17 @@ void Title::translation() {
   Quit->text = tr("QUIT");
   Player1Label->set_text(tr("PLAYER1_"));
   Player2Label->set_text(tr("PLAYER2_"));
-  PlayerName1->set_text(tr("PLAYER1_") + ":");
-  PlayerName2->set_text(tr("PLAYER2_") + ":");
   titleLabel->set_text(tr("GAME_TITLE"));
   VolumeLabel->set_text(tr("VOLUME"));
-  BigChair.label->set_text(tr("BIG_CHAIR"));
-  Touch.label->set_text(tr("TOUCH"));
-  Vibrations.label->set_text(tr("VIBRATE"));
-  Glow.label->set_text(tr("GLOW"));
-  Season.label->set_text(tr("SEASON"));
-  Season.value->set_text(tr(season_text_key(s.seasonEvent)));
-  Language.label->set_text(tr("LANGUAGE"));
-  Language.value->set_text(tr("LANGUAGE_"));
-  show_switch_rows();
-  BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
-  GameModeLabel->set_text(tr("GAME_MODE"));
-  AIOpponents->set_text(tr("AI_OPPONENTS"));
-  AIDiff_label->set_text(tr("DIFFICULTY"));
-  if (const char* k = mode_text_key(s.race_mode)) GameModeSelection->set_text(tr(k));
-  difficulty_select();
   Halloween_Edition->set_text(tr("HALLOWEEN_EDITION"));
   Xmas_Edition->set_text(tr("XMAS_EDITION"));
   Easter_Edition->set_text(tr("EASTER_EDITION"));
   SwingersClub->set_text(tr("SWINGER_EDITION"));
   FullscreenLabel->set_text(tr("FULLSCREEN"));
-  NameField1->placeholder = tr("NAME");
-  NameField2->placeholder = tr("NAME");
-  YESButton_quit->text = tr("YES");
-  NOButton_quit->text = tr("NO");
-  QuitText->set_text(tr("QUITTEXT"));
-  OKButton->text = tr("OK");
-  CancelButton->text = tr("CANCEL");
-  OKButton_options->text = tr("OK");
   code.SecretCode->text = tr("CODE");
+  ModeMenu->translation();
+  OptionsMenu->translation();
+  QuitDialog->translation();
 }
 
 void Title::remapInputs(int language) {
@@ -396,8 +417,8 @@ void Title::remapInputs(int language) {
 void Title::_process(double delta) {
   // The big-chair arrows can hold the focus only while their row is offered.
   if (st().setting_int("BigChairMode") == 0 &&
-      (BigChair.left->has_focus() || BigChair.right->has_focus()))
-    Touch.left->grab_focus();
+      (OptionsMenu->BigChair.left->has_focus() || OptionsMenu->BigChair.right->has_focus()))
+    OptionsMenu->Touch.left->grab_focus();
   animate_walkers(delta);
 }
 
@@ -436,6 +457,132 @@ void Title::_input(const eng::InputEvent& event) {
 
 void Title::_os_request(eng::OsRequest) {
   _on_Back_pressed();
+}
+
+// --- main screen and the panels over it ---------------------------------------------------------
+
+void Title::lock_main_screen() {
+  for (eng::ui::Button* b : {Play, Play2, Quit, Options})
+    b->set_disabled(true);
+  for (Link_button* l : links)
+    l->set_disabled(true);
+}
+
+void Title::unlock_main_screen() {
+  for (eng::ui::Button* b : {Play, Quit, Options})
+    b->set_disabled(false);
+  Play2->set_disabled(st().setting_int("Touch_active") != 0);
+  for (Link_button* l : links)
+    l->set_disabled(false);
+}
+
+void Title::_on_Play_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "open";
+  ModeMenu->open(false);
+  lock_main_screen();
+}
+
+void Title::_on_Play2_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "open";
+  ModeMenu->open(true);
+  lock_main_screen();
+}
+
+void Title::_on_ModeMenu_confirmed() {
+  unlock_main_screen();
+  music->stop();
+  st().save_data();
+  if (tree()) tree()->change_scene("UI/Char_select");
+}
+
+void Title::_on_ModeMenu_cancelled() {
+  OptionsAnim_last = "close";
+  Play->grab_focus();
+  unlock_main_screen();
+}
+
+void Title::_on_Options_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "openOptions";
+  OptionsMenu->open();
+  lock_main_screen();
+}
+
+void Title::_on_OptionsMenu_closed() {
+  OptionsAnim_last = "closeOptions";
+  Options->grab_focus();
+  unlock_main_screen();
+  st().save_data();
+}
+
+void Title::_on_Quit_pressed() {
+  menu_tick(1);
+  OptionsAnim_last = "openQuit";
+  QuitDialog->open();
+  lock_main_screen();
+}
+
+void Title::_on_QuitDialog_cancelled() {
+  OptionsAnim_last = "closeQuit";
+  Options->grab_focus();
+  unlock_main_screen();
+}
+
+void Title::_on_Back_pressed() {
+  if (OptionsMenu->visible)
+    OptionsMenu->_on_OKButton_options_pressed();
+  else if (ModeMenu->visible)
+    ModeMenu->_on_CancelButton_pressed();
+  else
+    _on_Quit_pressed();
+}
+
+void Title::show_volume() {
+  VolumeNumber->set_text(volume_text(st().setting_real("Music_VolumeUI")));
+}
+
+void Title::volume_press() {
+  Stats_Signals& s = st();
+  if (s.setting_int("Vibrations") == 1) {
+    if (noVibrationAtStart <= 2)
+      ++noVibrationAtStart;
+    else
+      menu_tick(1);
+  }
+}
+
+void Title::_on_volume_arrow_left_pressed() {
+  volume_press();
+  step_music_volume(false);
+  show_volume();
+  st().save_data();
+}
+
+void Title::_on_volume_arrow_right_pressed() {
+  volume_press();
+  step_music_volume(true);
+  show_volume();
+  st().save_data();
+}
+
+void Title::apply_big_chair_look() {
+  OptionsMenu->show_big_chair_row();
+  const double k = st().bigChairModeActive ? 2.0 : 1.0;
+  for (eng::Sprite2D* sp : {Player_move, Player_move2, DeskChair})
+    sp->scale = {k, k};
+}
+
+void Title::toggle_fullscreen() {
+  toggle_fullscreen_setting();
+  FullscreenButton->set_pressed_no_signal(eng::os().is_fullscreen());
+  st().save_data();
+}
+
+void Title::_on_FullscreenButton_toggled(bool) {
+  // The window's own state decides, not the button's.
+  toggle_fullscreen();
 }
 
 // --- typed codes and links ----------------------------------------------------------------------

@@ -14,13 +14,10 @@
 namespace eng {
 class CanvasLayer;
 class Sprite2D;
-class Timer;
 namespace ui {
 class Button;
 class Control;
 class Label;
-class LineEdit;
-class Panel;
 class TextureRect;
 }  // namespace ui
 }  // namespace eng
@@ -29,6 +26,9 @@ namespace game {
 
 class CheatCodeDetector;
 class Link_button;
+class ModeMenuPanel;
+class OptionsMenuPanel;
+class QuitDialogPanel;
 class Snow_flakes;
 
 // The title's nine shared fonts, in the order of the language table.
@@ -37,7 +37,7 @@ inline constexpr std::array<const char*, 9> kTitleFonts{
     "UI/Font_Title_player1label", "UI/Font_Title_player2label", "UI/Font_Title_secretcode",
     "UI/Font_Title_modeselect",   "UI/Font_Title_difficulty",   "UI/Font_easter_edition"};
 
-// --- rules of the start-up (title.cpp) ---------------------------------------------------------
+// --- rules of the start-up and the main screen ------------------------------------------------
 
 // The season a date falls in: 15 March to 30 April Easter (3), October Halloween (1), December
 // Christmas (2), otherwise none (0).
@@ -52,6 +52,19 @@ std::pair<int, int> background_range(int seasonEvent);
 // Translation key of the season row's value.
 const char* season_text_key(int seasonEvent);
 
+// The music volume after one arrow press: the shown value in tenths, the stored level and the
+// level the music bus takes (silence at 0).
+struct Volume_step {
+  double ui;
+  double db;
+  double bus_db;
+  bool changed;
+};
+// `db` is the stored level before the press: most steps move it by 2 dB from there.
+Volume_step volume_step(double ui, double db, bool right);
+// " 50" for 0.5: a blank, then the value times 100.
+std::string volume_text(double ui);
+
 // The title screen: start-up with the save file, window mode, season and language; the main
 // screen with its volume, window and code controls and link buttons; the mode menu, the options
 // menu and the quit dialog as panels over it.
@@ -61,10 +74,7 @@ class Title : public eng::Node {
   ~Title() override;
 
   // --- fields, fresh at each title start ----------------------------------------------------
-  bool _multiplayer = false;
   int noVibrationAtStart = 0;
-  std::string playerNameSave1;
-  std::string playerNameSave2;
   std::vector<std::string> backgroundpool;
 
   // --- main screen --------------------------------------------------------------------------
@@ -101,49 +111,15 @@ class Title : public eng::Node {
   Menu_music* music = nullptr;
   CheatCodeDetector* detector = nullptr;
 
-  // --- mode menu (mode_menu.cpp) --------------------------------------------------------------
-  eng::ui::Panel* ModeMenu = nullptr;
-  eng::ui::Label* GameModeLabel = nullptr;
-  eng::ui::Label* GameModeSelection = nullptr;
-  eng::ui::Button* mode_arrow_left = nullptr;
-  eng::ui::Button* mode_arrow_right = nullptr;
-  eng::ui::Button* AIButton = nullptr;
-  eng::ui::Label* AIOpponents = nullptr;
-  eng::ui::TextureRect* CheckboxActive = nullptr;
-  eng::ui::Label* AIDiff_label = nullptr;
-  eng::ui::Label* AIDifficulty = nullptr;
-  eng::ui::Button* AIdiff_arrow_left = nullptr;
-  eng::ui::Button* AIdiff_arrow_right = nullptr;
-  eng::ui::Label* PlayerName1 = nullptr;
-  eng::ui::Label* PlayerName2 = nullptr;
-  eng::ui::LineEdit* NameField1 = nullptr;
-  eng::ui::LineEdit* NameField2 = nullptr;
-  eng::ui::TextureRect* NameCheck1 = nullptr;
-  eng::ui::TextureRect* NameCheck2 = nullptr;
-  eng::Timer* NameTimer1 = nullptr;
-  eng::Timer* NameTimer2 = nullptr;
-  eng::ui::Button* OKButton = nullptr;
-  eng::ui::Button* CancelButton = nullptr;
-  eng::ui::Panel* QuitDialog = nullptr;
-  eng::ui::Label* QuitText = nullptr;
-  eng::ui::Button* YESButton_quit = nullptr;
-  eng::ui::Button* NOButton_quit = nullptr;
-
-  // --- options menu (options_menu.cpp) --------------------------------------------------------
-  eng::ui::Panel* OptionsMenu = nullptr;
-  struct Row {
-    eng::ui::Label* label = nullptr;
-    eng::ui::Label* value = nullptr;
-    eng::ui::Button* left = nullptr;
-    eng::ui::Button* right = nullptr;
-  };
-  Row Touch, Vibrations, Glow, Season, Language, BigChair;
-  eng::ui::Button* OKButton_options = nullptr;
+  // --- the panels over it -------------------------------------------------------------------
+  ModeMenuPanel* ModeMenu = nullptr;
+  OptionsMenuPanel* OptionsMenu = nullptr;
+  QuitDialogPanel* QuitDialog = nullptr;
 
   // The panel animations' names as last played ("open", "closeQuit" …).
   std::string OptionsAnim_last;
 
-  // --- start-up and season (title.cpp) --------------------------------------------------------
+  // --- start-up, season and language ---------------------------------------------------------
   void _ready() override;
   void _process(double delta) override;
   void _input(const eng::InputEvent& event) override;
@@ -163,62 +139,29 @@ class Title : public eng::Node {
   // What the last start-up did with the save files.
   std::optional<TitleLoad> last_load;
 
-  // --- mode menu ------------------------------------------------------------------------------
-  void mode_select();
-  void difficulty_select();
+  // --- main screen controls and the panels' answers --------------------------------------------
   void lock_main_screen();
   void unlock_main_screen();
   void _on_Play_pressed();
   void _on_Play2_pressed();
-  void _on_mode_arrow_left_pressed();
-  void _on_mode_arrow_right_pressed();
-  void _on_AIButton_toggled(bool on);
-  void _on_AIdiff_arrow_left_pressed();
-  void _on_AIdiff_arrow_right_pressed();
-  void _on_NameField1_text_changed(const std::string& text);
-  void _on_NameField1_text_entered(const std::string& text);
-  void _on_NameField2_text_changed(const std::string& text);
-  void _on_NameField2_text_entered(const std::string& text);
-  void _on_NameTimer1_timeout();
-  void _on_NameTimer2_timeout();
-  void _on_OKButton_pressed();
-  void _on_CancelButton_pressed();
-  void _on_Quit_pressed();
-  void _on_YESButton_quit_pressed();
-  void _on_NOButton_quit_pressed();
-  void _on_Back_pressed();
-
-  // --- options menu ---------------------------------------------------------------------------
   void _on_Options_pressed();
-  void _on_OKButton_options_pressed();
+  void _on_Quit_pressed();
+  void _on_Back_pressed();
+  void _on_ModeMenu_confirmed();
+  void _on_ModeMenu_cancelled();
+  void _on_OptionsMenu_closed();
+  void _on_QuitDialog_cancelled();
   void _on_volume_arrow_left_pressed();
   void _on_volume_arrow_right_pressed();
-  void _on_Touch_arrow_left_pressed();
-  void _on_Touch_arrow_right_pressed();
-  void _on_Vibrations_arrow_left_pressed();
-  void _on_Vibrations_arrow_right_pressed();
-  void _on_Glow_arrow_left_pressed();
-  void _on_Glow_arrow_right_pressed();
-  void _on_Season_arrow_left_pressed();
-  void _on_Season_arrow_right_pressed();
-  void _on_Language_arrow_left_pressed();
-  void _on_Language_arrow_right_pressed();
-  void _on_BigChair_arrow_left_pressed();
-  void _on_BigChair_arrow_right_pressed();
   void _on_FullscreenButton_toggled(bool pressed);
   void toggle_fullscreen();
   void show_volume();
   void apply_big_chair_look();
-  void show_switch_rows();
 
  private:
   void build_main_screen();
-  void build_mode_menu();
-  void build_options_menu();
   void volume_press();
-  void difficulty_row_look(bool on);
   void animate_walkers(double delta);
-  void take_name(int player, const std::string& text);
 
   Close_request_guard close_guard_;
   double walk_time_ = 0.0;

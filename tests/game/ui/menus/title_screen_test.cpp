@@ -12,6 +12,9 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/ui/menus/link_button.h"
+#include "game/ui/menus/mode_menu_panel.h"
+#include "game/ui/menus/options_menu_panel.h"
+#include "game/ui/menus/quit_dialog_panel.h"
 #include "game/ui/menus/snow.h"
 #include "game/ui/menus/title.h"
 #include "menu_fixture.h"
@@ -71,8 +74,8 @@ TEST_F(TitleScreen, TheSeasonComesFromTheDateOncePerRun) {
   restart();
   EXPECT_EQ(stats->race_mode, 116);
   title->_on_Options_pressed();
-  title->_on_Season_arrow_left_pressed();  // 2 → 1
-  title->_on_Season_arrow_left_pressed();  // 1 → 0
+  title->OptionsMenu->_on_Season_arrow_left_pressed();  // 2 → 1
+  title->OptionsMenu->_on_Season_arrow_left_pressed();  // 1 → 0
   EXPECT_EQ(stats->seasonEvent, 0);
   EXPECT_EQ(stats->race_mode, 0);
   EXPECT_EQ(stats->currentBackground, 25);
@@ -121,45 +124,45 @@ TEST_F(TitleScreen, PlayButtonsTurnTheModeIntoTheirPlayerCount) {
   stats->race_mode = 101;
   title->_on_Play_pressed();
   EXPECT_EQ(stats->race_mode, 1);
-  EXPECT_EQ(title->GameModeSelection->text, eng::tr("RACE_AI"));
-  EXPECT_FALSE(title->NameField2->visible);
-  title->_on_CancelButton_pressed();
+  EXPECT_EQ(title->ModeMenu->GameModeSelection->text, eng::tr("RACE_AI"));
+  EXPECT_FALSE(title->ModeMenu->NameField2->visible);
+  title->ModeMenu->_on_CancelButton_pressed();
   stats->race_mode = 14;
   stats->seasonEvent = 3;
   title->_on_Play2_pressed();
   EXPECT_EQ(stats->race_mode, 114);
-  EXPECT_EQ(title->GameModeSelection->text, eng::tr("EGGHUNT_2P"));
-  EXPECT_TRUE(title->NameField2->visible);
+  EXPECT_EQ(title->ModeMenu->GameModeSelection->text, eng::tr("EGGHUNT_2P"));
+  EXPECT_TRUE(title->ModeMenu->NameField2->visible);
 }
 
 TEST_F(TitleScreen, OpponentsSwitchFollowsTheModes) {
   start();
   title->_on_Play_pressed();
   // Time attack: the player may switch the opponents off; the difficulty row greys.
-  title->AIButton->set_pressed(false);
+  title->ModeMenu->AIButton->set_pressed(false);
   EXPECT_FALSE(stats->addAI);
-  EXPECT_TRUE(title->AIdiff_arrow_left->is_disabled());
+  EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_left->is_disabled());
   // Race: on and locked; then back to time attack: on again.
-  title->_on_mode_arrow_right_pressed();
+  title->ModeMenu->_on_mode_arrow_right_pressed();
   EXPECT_EQ(stats->race_mode, 1);
   EXPECT_TRUE(stats->addAI);
-  EXPECT_TRUE(title->AIButton->is_disabled());
-  EXPECT_TRUE(title->CheckboxActive->visible);
-  title->_on_mode_arrow_right_pressed();
+  EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
+  EXPECT_TRUE(title->ModeMenu->CheckboxActive->visible);
+  title->ModeMenu->_on_mode_arrow_right_pressed();
   EXPECT_EQ(stats->race_mode, 0);
   EXPECT_TRUE(stats->addAI);
-  EXPECT_FALSE(title->AIButton->is_disabled());
+  EXPECT_FALSE(title->ModeMenu->AIButton->is_disabled());
   // The arrows pass over the hunts (no race screen), but a collect mode set otherwise still
   // switches the opponents off and locks the switch.
   stats->seasonEvent = 1;
   stats->race_mode = 1;
-  title->mode_select();
-  title->_on_mode_arrow_right_pressed();
+  title->ModeMenu->mode_select();
+  title->ModeMenu->_on_mode_arrow_right_pressed();
   EXPECT_EQ(stats->race_mode, 0);
   stats->race_mode = 15;
-  title->mode_select();
+  title->ModeMenu->mode_select();
   EXPECT_FALSE(stats->addAI);
-  EXPECT_TRUE(title->AIButton->is_disabled());
+  EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
 }
 
 TEST_F(TitleScreen, AfterTheSilentSwitchTheDifficultyRowShowsTheOpponentsState) {
@@ -168,42 +171,42 @@ TEST_F(TitleScreen, AfterTheSilentSwitchTheDifficultyRowShowsTheOpponentsState) 
   stats->addAI = false;
   start();
   EXPECT_EQ(stats->race_mode, 15);
-  EXPECT_FALSE(title->AIButton->is_pressed());
-  EXPECT_TRUE(title->AIdiff_arrow_left->is_disabled());
-  EXPECT_TRUE(title->AIdiff_arrow_right->is_disabled());
+  EXPECT_FALSE(title->ModeMenu->AIButton->is_pressed());
+  EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_left->is_disabled());
+  EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_right->is_disabled());
 }
 
 TEST_F(TitleScreen, DifficultyArrowsWrapAndWaitForOkToBeWritten) {
   start();
   title->_on_Play_pressed();
-  title->_on_AIdiff_arrow_left_pressed();  // 1 → 0
-  title->_on_AIdiff_arrow_left_pressed();  // 0 → 3
+  title->ModeMenu->_on_AIdiff_arrow_left_pressed();  // 1 → 0
+  title->ModeMenu->_on_AIdiff_arrow_left_pressed();  // 0 → 3
   EXPECT_EQ(setting("Difficulty"), 3);
-  EXPECT_EQ(title->AIDifficulty->text, eng::tr("HARD"));
+  EXPECT_EQ(title->ModeMenu->AIDifficulty->text, eng::tr("HARD"));
   EXPECT_EQ(saved("Difficulty"), 1);
-  title->_on_CancelButton_pressed();
+  title->ModeMenu->_on_CancelButton_pressed();
   EXPECT_EQ(setting("Difficulty"), 3) << "Cancel keeps the change in memory";
   title->_on_Play_pressed();
-  title->_on_OKButton_pressed();
+  title->ModeMenu->_on_OKButton_pressed();
   EXPECT_EQ(saved("Difficulty"), 3);
 }
 
 TEST_F(TitleScreen, NamesAreTakenASecondAfterTheLastChangeOrAtOk) {
   start();
   title->_on_Play2_pressed();
-  title->NameField1->grab_focus();
+  title->ModeMenu->NameField1->grab_focus();
   type("anna");
   EXPECT_TRUE(stats->playerName1.empty());
   frame(61);
   EXPECT_EQ(stats->playerName1, "anna");
-  EXPECT_TRUE(title->NameCheck1->visible);
+  EXPECT_TRUE(title->ModeMenu->NameCheck1->visible);
   // Letters typed into the field never steer player 2.
   EXPECT_FALSE(tree->input().is_action_pressed("left_2"));
   // A name typed just before OK is not lost.
-  title->NameField2->grab_focus();
+  title->ModeMenu->NameField2->grab_focus();
   type("bob");
   frame(10);
-  title->_on_OKButton_pressed();
+  title->ModeMenu->_on_OKButton_pressed();
   EXPECT_EQ(stats->playerName2, "bob");
   frame();
   EXPECT_EQ(tree->current_scene_name(), "UI/Char_select");
@@ -212,11 +215,11 @@ TEST_F(TitleScreen, NamesAreTakenASecondAfterTheLastChangeOrAtOk) {
 TEST_F(TitleScreen, NameFieldsTakeTwelveCharactersWithoutControlCharacters) {
   start();
   title->_on_Play_pressed();
-  title->NameField1->grab_focus();
+  title->ModeMenu->NameField1->grab_focus();
   send(eng::TextInputEvent{"Jürgen\nJürgen\tJürgen"});
-  EXPECT_EQ(title->NameField1->text(), "JürgenJürgen");
-  title->NameField1->clear();
-  title->_on_NameField1_text_changed("");
+  EXPECT_EQ(title->ModeMenu->NameField1->text(), "JürgenJürgen");
+  title->ModeMenu->NameField1->clear();
+  title->ModeMenu->_on_NameField1_text_changed("");
   frame(61);
   EXPECT_EQ(stats->playerName1, "");
 }
@@ -226,13 +229,13 @@ TEST_F(TitleScreen, BackActionDependsOnWhatIsOpen) {
   title->_os_request(eng::OsRequest::CloseWindow);
   EXPECT_TRUE(title->QuitDialog->visible);
   EXPECT_TRUE(title->Play->is_disabled());
-  title->_on_NOButton_quit_pressed();
+  title->QuitDialog->_on_NOButton_quit_pressed();
   EXPECT_FALSE(title->Play->is_disabled());
   title->_on_Play_pressed();
   title->_os_request(eng::OsRequest::GoBack);
   EXPECT_FALSE(title->ModeMenu->visible);
   title->_on_Options_pressed();
-  title->_on_Glow_arrow_left_pressed();
+  title->OptionsMenu->_on_Glow_arrow_left_pressed();
   EXPECT_EQ(saved("Glow"), 0);
   title->_os_request(eng::OsRequest::GoBack);
   EXPECT_FALSE(title->OptionsMenu->visible);
@@ -246,10 +249,10 @@ TEST_F(TitleScreen, TouchControlDecidesWhetherTwoPlayersAreOffered) {
   start();
   EXPECT_TRUE(title->Play2->is_disabled());
   title->_on_Options_pressed();
-  title->_on_Touch_arrow_right_pressed();
+  title->OptionsMenu->_on_Touch_arrow_right_pressed();
   EXPECT_EQ(setting("Touch_active"), 0);
   EXPECT_TRUE(stats->mouse_input);
-  title->_on_OKButton_options_pressed();
+  title->OptionsMenu->_on_OKButton_options_pressed();
   EXPECT_FALSE(title->Play2->is_disabled());
 }
 
@@ -257,9 +260,9 @@ TEST_F(TitleScreen, VibrationRowTicksOnlyWhenItWasOn) {
   start();
   title->_on_Options_pressed();
   const int before = vibrate_count();
-  title->_on_Vibrations_arrow_left_pressed();  // on → off: ticks
+  title->OptionsMenu->_on_Vibrations_arrow_left_pressed();  // on → off: ticks
   EXPECT_EQ(vibrate_count(), before + 1);
-  title->_on_Vibrations_arrow_left_pressed();  // off → on: silent
+  title->OptionsMenu->_on_Vibrations_arrow_left_pressed();  // off → on: silent
   EXPECT_EQ(vibrate_count(), before + 1);
   EXPECT_EQ(ticks.back(), (Tick{1, 3, 0}));
 }
@@ -267,19 +270,19 @@ TEST_F(TitleScreen, VibrationRowTicksOnlyWhenItWasOn) {
 TEST_F(TitleScreen, FrenchMovesPlayerTwoToZAndQAndRussianShrinksTheFonts) {
   start();
   title->_on_Options_pressed();
-  title->_on_Language_arrow_right_pressed();  // 0 → 1
-  title->_on_Language_arrow_right_pressed();  // 1 → 2 French
+  title->OptionsMenu->_on_Language_arrow_right_pressed();  // 0 → 1
+  title->OptionsMenu->_on_Language_arrow_right_pressed();  // 1 → 2 French
   const auto& in = tree->input();
   EXPECT_TRUE(in.has_binding("up_2", eng::KeyBinding{eng::Key::Z}));
   EXPECT_FALSE(in.has_binding("up_2", eng::KeyBinding{eng::Key::W}));
   EXPECT_TRUE(in.has_binding("left_2", eng::KeyBinding{eng::Key::Q}));
   EXPECT_EQ(title->W->text, "Z");
   EXPECT_EQ(title->A_prompt, "UI/button prompts/Keyboard_Q_anim");
-  title->_on_Language_arrow_right_pressed();  // 3
-  title->_on_Language_arrow_right_pressed();  // 4 Russian
+  title->OptionsMenu->_on_Language_arrow_right_pressed();  // 3
+  title->OptionsMenu->_on_Language_arrow_right_pressed();  // 4 Russian
   EXPECT_TRUE(in.has_binding("up_2", eng::KeyBinding{eng::Key::W}));
   EXPECT_EQ(eng::fonts().get("UI/Font_Title_title").size, 18);
-  title->_on_Language_arrow_right_pressed();  // 0 English
+  title->OptionsMenu->_on_Language_arrow_right_pressed();  // 0 English
   EXPECT_EQ(eng::fonts().get("UI/Font_Title_title").size, 26);
   EXPECT_EQ(eng::fonts().get("UI/Font_Title_playbutton").size, 11);
 }
@@ -297,7 +300,7 @@ TEST_F(TitleScreen, SecretSeasonCodeTypedAnywhereOnTheTitle) {
   EXPECT_EQ(saved("SecretSeason"), 1);
   // With the secret season offered, left from season 0 goes to 4.
   stats->seasonEvent = 0;
-  title->_on_Season_arrow_left_pressed();
+  title->OptionsMenu->_on_Season_arrow_left_pressed();
   EXPECT_EQ(stats->seasonEvent, 4);
 }
 
@@ -310,13 +313,13 @@ TEST_F(TitleScreen, CodeFieldMatchesExactlyAndStaysOpen) {
   EXPECT_EQ(setting("BigChairMode"), 0);
   title->_on_SecretTextfield_text_entered("rustyhorsefarm");
   EXPECT_EQ(saved("BigChairMode"), 1);
-  EXPECT_TRUE(title->BigChair.label->visible);
+  EXPECT_TRUE(title->OptionsMenu->BigChair.label->visible);
   EXPECT_FALSE(stats->bigChairModeActive);
-  EXPECT_EQ(title->BigChair.value->text, eng::tr("OFF_"));
+  EXPECT_EQ(title->OptionsMenu->BigChair.value->text, eng::tr("OFF_"));
   EXPECT_TRUE(title->code.SecretTextfield->visible);
   EXPECT_TRUE(title->code.SecretTextfield->text().empty());
   // Both arrows switch big chairs; walkers and chair keep one size.
-  title->_on_BigChair_arrow_left_pressed();
+  title->OptionsMenu->_on_BigChair_arrow_left_pressed();
   EXPECT_TRUE(stats->bigChairModeActive);
   EXPECT_EQ(title->Player_move->scale, (eng::Vec2{2, 2}));
   EXPECT_EQ(title->DeskChair->scale, title->Player_move2->scale);
