@@ -36,7 +36,7 @@ std::vector<std::string> level_pictures(int home) {
   const int seats[7][3] = {{0, 0, 1},  {0, 2, 6},  {0, 1, 3}, {0, 3, 9},
                            {0, 4, 12}, {0, 5, 14}, {0, 0, 18}};
   for (const auto& s : seats)
-    names.push_back(*game::sheet_name(s[0], s[1], s[2]));
+    names.push_back(*game::sheet_name(game::Season(s[0]), s[1], s[2]));
   for (const char* c : {"", "_green", "_red", "_yellow", "_blue", "_violet"})
     names.push_back(std::string("Level/Desk_chair") + c + ".png");
   for (const std::string& n : art::picture_names())
@@ -75,11 +75,14 @@ void BM_AllRacerSheets(benchmark::State& state) {
   size_t bytes = 0;
   for (auto _ : state) {
     bytes = 0;
-    for (int season = 0; season < game::kSeasonLooks; ++season)
+    for (game::Season season : game::kSeasons)
       for (int chair = 0; chair < game::kChairLooks; ++chair)
         for (int c = 1; c <= game::kCharacters; ++c) {
           const std::string name = *game::sheet_name(season, chair, c);
-          if (season != 0 && name == *game::sheet_name(0, chair, c)) continue;  // shared image
+          // A season look that a character lacks shares the normal look's image.
+          if (season != game::Season::None &&
+              name == *game::sheet_name(game::Season::None, chair, c))
+            continue;
           auto img = art::make_picture(name);
           bytes += img->byte_size();
           benchmark::DoNotOptimize(img);

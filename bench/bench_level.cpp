@@ -63,7 +63,7 @@ void BM_ProgressSevenRacers(benchmark::State& state) {
     for (int f = 0; f < game::kRacerCount; ++f) {
       for (double& a : along)
         a += 1.5;
-      progress.serve(1, position, report);
+      progress.serve(game::RaceMode::Race, position, report);
     }
     // Keep every racer in the first half, so no tracker parks and each serve does real work.
     if (along[0] > 1400) {

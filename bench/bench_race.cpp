@@ -56,7 +56,7 @@ struct Race {
     tree.add_loop_listener(latches.get());
     stats = static_cast<game::Stats_Signals*>(
         tree.add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
-    stats->race_mode = 1;
+    stats->race_mode = game::RaceMode::Race;
     stats->addAI = true;
     stats->set_setting("Difficulty", difficulty);
     stats->bus.race.round_started.connect_forever([this](int id) {

@@ -47,7 +47,7 @@ game::Options race_options(const std::string& user_dir) {
   o.scene = "Home_Level0";
   o.user_data_dir = user_dir;
   o.seed = kSeed;
-  o.race_mode = 0;
+  o.race_mode = game::RaceMode::TimeAttack;
   o.laps = 1;
   o.opponents = false;
   o.name1 = kName;

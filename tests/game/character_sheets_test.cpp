@@ -5,50 +5,56 @@
 #include <set>
 
 #include "art/art.h"
+#include "support/run_choice_printers.h"
 
 namespace {
 
+using game::Season;
+
 struct SheetCase {
-  int season, chair, character;
+  Season season;
+  int chair, character;
   const char* name;
 };
 
 // The examples that the sheet rule is known by, for players and opponents alike.
 TEST(CharacterSheets, NamesFollowTheRule) {
   const SheetCase cases[] = {
-      {0, 0, 1, "Player/Char1_6c.png"},
-      {0, 0, 14, "Player/Char16_6c.png"},
-      {0, 0, 6, "Player/Char14_6c.png"},
-      {0, 1, 6, "Player/Char14_rogue_6c.png"},
-      {1, 3, 14, "Player/Char16_boss_6c.png"},
-      {1, 4, 18, "Player/Char20_halloween_mcfly_6c.png"},
-      {2, 2, 9, "Player/Char15_Xmas_racer_6c.png"},
-      {2, 2, 1, "Player/Char1_Xmas_racer_6c.png"},
-      {3, 1, 12, "Player/Char11_easter_rogue_6c.png"},
-      {3, 5, 1, "Player/Char1_easter_toilet_6c.png"},
-      {4, 0, 13, "Player/Char13_naked_6c.png"},
-      {4, 5, 18, "Player/Char20_toilet_6c.png"},
-      {4, 0, 18, "Player/Char20_6c.png"},
-      {4, 1, 16, "Player/Char18_rogue_6c.png"},
-      {1, 2, 14, "Player/Char16_racer_6c.png"},
-      {0, 0, 11, "Player/Char12_6c.png"},
-      {0, 0, 12, "Player/Char11_6c.png"},
+      {Season::None, 0, 1, "Player/Char1_6c.png"},
+      {Season::None, 0, 14, "Player/Char16_6c.png"},
+      {Season::None, 0, 6, "Player/Char14_6c.png"},
+      {Season::None, 1, 6, "Player/Char14_rogue_6c.png"},
+      {Season::Halloween, 3, 14, "Player/Char16_boss_6c.png"},
+      {Season::Halloween, 4, 18, "Player/Char20_halloween_mcfly_6c.png"},
+      {Season::Christmas, 2, 9, "Player/Char15_Xmas_racer_6c.png"},
+      {Season::Christmas, 2, 1, "Player/Char1_Xmas_racer_6c.png"},
+      {Season::Easter, 1, 12, "Player/Char11_easter_rogue_6c.png"},
+      {Season::Easter, 5, 1, "Player/Char1_easter_toilet_6c.png"},
+      {Season::Secret, 0, 13, "Player/Char13_naked_6c.png"},
+      {Season::Secret, 5, 18, "Player/Char20_toilet_6c.png"},
+      {Season::Secret, 0, 18, "Player/Char20_6c.png"},
+      {Season::Secret, 1, 16, "Player/Char18_rogue_6c.png"},
+      {Season::Halloween, 2, 14, "Player/Char16_racer_6c.png"},
+      {Season::None, 0, 11, "Player/Char12_6c.png"},
+      {Season::None, 0, 12, "Player/Char11_6c.png"},
   };
   for (const SheetCase& c : cases)
     EXPECT_EQ(game::sheet_name(c.season, c.chair, c.character), c.name)
-        << "season " << c.season << " chair " << c.chair << " character " << c.character;
+        << "season " << game::to_int(c.season) << " chair " << c.chair << " character "
+        << c.character;
 }
 
 TEST(CharacterSheets, AllCombinationsNameExistingPictures) {
   std::set<std::string> distinct;
   int without_own_look = 0;
-  for (int season = 0; season < game::kSeasonLooks; ++season)
+  for (Season season : game::kSeasons)
     for (int chair = 0; chair < game::kChairLooks; ++chair)
       for (int character = 1; character <= game::kCharacters; ++character) {
         const auto name = game::sheet_name(season, chair, character);
         ASSERT_TRUE(name);
         distinct.insert(*name);
-        if (season != 0 && *name == *game::sheet_name(0, chair, character)) ++without_own_look;
+        if (season != Season::None && *name == *game::sheet_name(Season::None, chair, character))
+          ++without_own_look;
         const auto picture = art::make_picture(*name);
         ASSERT_TRUE(picture) << *name;
         EXPECT_EQ(picture->width(), 192);
@@ -57,38 +63,40 @@ TEST(CharacterSheets, AllCombinationsNameExistingPictures) {
   EXPECT_EQ(distinct.size(), 510u);
   EXPECT_EQ(without_own_look, 30);
   // The Christmas tag alone is capitalised.
-  EXPECT_EQ(*game::sheet_name(2, 0, 3), "Player/Char3_Xmas_6c.png");
+  EXPECT_EQ(*game::sheet_name(Season::Christmas, 0, 3), "Player/Char3_Xmas_6c.png");
   EXPECT_FALSE(art::make_picture("Player/Char3_xmas_6c.png"));
 }
 
 TEST(CharacterSheets, OutOfRangeValuesNameNothing) {
-  EXPECT_FALSE(game::sheet_name(5, 0, 1));
-  EXPECT_FALSE(game::sheet_name(-1, 0, 1));
-  EXPECT_FALSE(game::sheet_name(0, 6, 1));
-  EXPECT_FALSE(game::sheet_name(0, -1, 1));
-  EXPECT_FALSE(game::sheet_name(0, 0, 0));
-  EXPECT_FALSE(game::sheet_name(0, 0, 19));
+  EXPECT_FALSE(game::sheet_name(Season(5), 0, 1));
+  EXPECT_FALSE(game::sheet_name(Season(-1), 0, 1));
+  EXPECT_FALSE(game::sheet_name(Season::None, 6, 1));
+  EXPECT_FALSE(game::sheet_name(Season::None, -1, 1));
+  EXPECT_FALSE(game::sheet_name(Season::None, 0, 0));
+  EXPECT_FALSE(game::sheet_name(Season::None, 0, 19));
   EXPECT_FALSE(game::character_image_number(0));
   EXPECT_EQ(game::character_image_number(18), 20);
 }
 
 TEST(CheckSeason, LightFollowsTheSeason) {
   struct Case {
-    int season;
+    Season season;
     bool on;
     std::optional<double> energy;
     bool warm_colour;
   };
   const Case cases[] = {
-      {0, false, {}, false}, {1, true, {}, false}, {2, true, 0.5, false},
-      {3, false, {}, false}, {4, true, 0.5, true},
+      {Season::None, false, {}, false},      {Season::Halloween, true, {}, false},
+      {Season::Christmas, true, 0.5, false}, {Season::Easter, false, {}, false},
+      {Season::Secret, true, 0.5, true},
   };
   for (const Case& c : cases) {
     const auto choice = game::check_season(c.season, 0);
-    ASSERT_TRUE(choice.light) << c.season;
-    EXPECT_EQ(choice.light->enabled, c.on) << c.season;
-    EXPECT_EQ(choice.light->energy, c.energy) << c.season;
-    EXPECT_EQ(choice.light->color.has_value(), c.warm_colour) << c.season;
+    SCOPED_TRACE(game::to_int(c.season));
+    ASSERT_TRUE(choice.light);
+    EXPECT_EQ(choice.light->enabled, c.on);
+    EXPECT_EQ(choice.light->energy, c.energy);
+    EXPECT_EQ(choice.light->color.has_value(), c.warm_colour);
     if (c.warm_colour) {
       EXPECT_EQ(choice.light->color->to_rgba32(), 0xffd79fffu);
     }
@@ -96,7 +104,7 @@ TEST(CheckSeason, LightFollowsTheSeason) {
 }
 
 TEST(CheckSeason, FillsTheSetForTheSeasonAndChair) {
-  const auto choice = game::check_season(1, 4);
+  const auto choice = game::check_season(Season::Halloween, 4);
   ASSERT_TRUE(choice.sheets);
   EXPECT_EQ((*choice.sheets)[17], "Player/Char20_halloween_mcfly_6c.png");
   EXPECT_EQ((*choice.sheets)[13], "Player/Char16_mcfly_6c.png");
@@ -104,12 +112,12 @@ TEST(CheckSeason, FillsTheSetForTheSeasonAndChair) {
 }
 
 TEST(CheckSeason, BadValuesKeepTheSetAndMaybeTheLight) {
-  // A season outside 0-4 changes nothing at all.
-  const auto odd_season = game::check_season(7, 2);
+  // An unlisted season number changes nothing at all.
+  const auto odd_season = game::check_season(Season(7), 2);
   EXPECT_FALSE(odd_season.sheets);
   EXPECT_FALSE(odd_season.light);
   // A chair type outside 0-5 keeps the sheets while the light still follows the season.
-  const auto odd_chair = game::check_season(2, 9);
+  const auto odd_chair = game::check_season(Season::Christmas, 9);
   EXPECT_FALSE(odd_chair.sheets);
   ASSERT_TRUE(odd_chair.light);
   EXPECT_TRUE(odd_chair.light->enabled);
@@ -121,7 +129,7 @@ TEST(CheckSeason, BadValuesKeepTheSetAndMaybeTheLight) {
 }
 
 TEST(UpdateChar, OnlyKnownCharactersChangeTheSprite) {
-  const auto set = *game::check_season(3, 5).sheets;
+  const auto set = *game::check_season(Season::Easter, 5).sheets;
   EXPECT_EQ(game::sheet_for_character(set, 1), "Player/Char1_easter_toilet_6c.png");
   EXPECT_EQ(game::sheet_for_character(set, 11), "Player/Char12_easter_toilet_6c.png");
   EXPECT_FALSE(game::sheet_for_character(set, 0));  // one-player mode: player 2 has none

@@ -18,7 +18,7 @@ using game::Player;
 
 class Checkpoints : public Arena {
  protected:
-  void begin(int race_mode = 0) {
+  void begin(game::RaceMode race_mode = game::RaceMode::TimeAttack) {
     stats->race_mode = race_mode;
     start();
     step();
@@ -95,7 +95,7 @@ TEST_F(Checkpoints, OnlyTheNamedPlayerDecides) {
 
 TEST_F(Checkpoints, CollectModesSendNothingAndTheFlagKeepsWhatItHeld) {
   stats->wrongDir[0] = true;
-  begin(14);
+  begin(game::RaceMode::EggHunt);
   EXPECT_EQ(pass(5), kNothing);
   EXPECT_EQ(pass(3), Said{}) << "the racer does not listen in a hunt";
   EXPECT_EQ(p->currentCheckpointNo, 1);
@@ -103,7 +103,7 @@ TEST_F(Checkpoints, CollectModesSendNothingAndTheFlagKeepsWhatItHeld) {
 }
 
 TEST_F(Checkpoints, TheTwoPlayerLapModesListenToo) {
-  begin(101);
+  begin(game::RaceMode::Race2P);
   pass(5);
   EXPECT_EQ(pass(3), kWrong);
 }
@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Lengths, NameLabel,
 
 class Markers : public Arena {
  protected:
-  void begin(int season) {
+  void begin(game::Season season) {
     stats->seasonEvent = season;
     stats->playerName1 = "Jürgen";
     stats->playerName2 = "Bob";
@@ -146,7 +146,7 @@ class Markers : public Arena {
 };
 
 TEST_F(Markers, EachRacerKeepsItsOwnMarkerWithBothNamesWritten) {
-  begin(2);
+  begin(game::Season::Christmas);
   for (int id : {1, 2}) {
     Player* p = player(id);
     const std::string kept = "PlayerIndicator" + std::to_string(id);
@@ -162,7 +162,7 @@ TEST_F(Markers, EachRacerKeepsItsOwnMarkerWithBothNamesWritten) {
 }
 
 TEST_F(Markers, WithoutASeasonTheMarkerLightIsOffAndTheCountdownHidesIt) {
-  begin(0);
+  begin(game::Season::None);
   Player* p = player(2);
   EXPECT_FALSE(p->currentIndicator->get<eng::PointLight2D>("Light2D")->enabled);
   EXPECT_TRUE(p->currentIndicator->visible);

@@ -17,7 +17,7 @@ class WrongWay : public LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    stats->race_mode = 0;
+    stats->race_mode = game::RaceMode::TimeAttack;
     start();
     step();
     stats->bus.direction.dir_wrong.connect_forever([this](int id) {

@@ -122,7 +122,7 @@ TEST_F(Chairs, AppearingAgainAnnouncesTheNewSpot) {
 }
 
 struct SeasonCase {
-  int season;
+  game::Season season;
   bool light_on;
 };
 
@@ -132,13 +132,16 @@ TEST_P(ChairSeason, TheLightIsOffWithoutASeasonAndAtEaster) {
   stats->seasonEvent = GetParam().season;
   begin();
   for (int k = 0; k < game::kDeskChairCount; ++k)
-    EXPECT_EQ(chair(k)->light->enabled, GetParam().light_on) << GetParam().season << " " << k;
+    EXPECT_EQ(chair(k)->light->enabled, GetParam().light_on)
+        << game::to_int(GetParam().season) << " " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, ChairSeason,
-                         ::testing::Values(SeasonCase{0, false}, SeasonCase{1, true},
-                                           SeasonCase{2, true}, SeasonCase{3, false},
-                                           SeasonCase{4, true}));
+                         ::testing::Values(SeasonCase{game::Season::None, false},
+                                           SeasonCase{game::Season::Halloween, true},
+                                           SeasonCase{game::Season::Christmas, true},
+                                           SeasonCase{game::Season::Easter, false},
+                                           SeasonCase{game::Season::Secret, true}));
 
 TEST_F(Chairs, BigChairModeDoublesChairsAndRacersButNotTheirPositions) {
   stats->bigChairModeActive = true;

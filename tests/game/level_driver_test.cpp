@@ -45,38 +45,75 @@ TEST(GridExchanges, FollowTheDrawsInOrder) {
 
 TEST_F(LevelTest, SeasonsKeepTheirDecorationAndTints) {
   struct Case {
-    int season, mode;
+    game::Season season;
+    game::RaceMode mode;
     std::vector<const char*> kept, freed;
     bool night, noise, secret;
   };
   const std::vector<Case> cases{
-      {0, 0, {}, {"halloween", "Xmas", "Easter"}, false, false, false},
-      {1, 0, {"halloween"}, {"Xmas", "Easter"}, true, true, false},
-      {2, 0, {"Xmas"}, {"halloween", "Easter", "PresentMadness"}, true, false, false},
-      {2, 16, {"Xmas", "PresentMadness"}, {"halloween", "Easter"}, true, false, false},
-      {3, 0, {"Easter"}, {"halloween", "Xmas"}, false, false, false},
-      {4, 0, {}, {"halloween", "Xmas", "Easter"}, false, false, true},
+      {game::Season::None,
+       game::RaceMode::TimeAttack,
+       {},
+       {"halloween", "Xmas", "Easter"},
+       false,
+       false,
+       false},
+      {game::Season::Halloween,
+       game::RaceMode::TimeAttack,
+       {"halloween"},
+       {"Xmas", "Easter"},
+       true,
+       true,
+       false},
+      {game::Season::Christmas,
+       game::RaceMode::TimeAttack,
+       {"Xmas"},
+       {"halloween", "Easter", "PresentMadness"},
+       true,
+       false,
+       false},
+      {game::Season::Christmas,
+       game::RaceMode::PresentHunt,
+       {"Xmas", "PresentMadness"},
+       {"halloween", "Easter"},
+       true,
+       false,
+       false},
+      {game::Season::Easter,
+       game::RaceMode::TimeAttack,
+       {"Easter"},
+       {"halloween", "Xmas"},
+       false,
+       false,
+       false},
+      {game::Season::Secret,
+       game::RaceMode::TimeAttack,
+       {},
+       {"halloween", "Xmas", "Easter"},
+       false,
+       false,
+       true},
   };
   for (const Case& c : cases) {
     stats->seasonEvent = c.season;
     stats->race_mode = c.mode;
     start();
     for (const char* k : c.kept)
-      EXPECT_TRUE(present(k)) << c.season << " keeps " << k;
+      EXPECT_TRUE(present(k)) << game::to_int(c.season) << " keeps " << k;
     for (const char* f : c.freed)
-      EXPECT_FALSE(present(f)) << c.season << " frees " << f;
+      EXPECT_FALSE(present(f)) << game::to_int(c.season) << " frees " << f;
     ASSERT_TRUE(level->nightTint && level->secretSeasonTint && level->noise);
-    EXPECT_EQ(level->nightTint->visible, c.night) << c.season;
-    EXPECT_EQ(level->noise->visible, c.noise) << c.season;
-    EXPECT_EQ(level->secretSeasonTint->visible, c.secret) << c.season;
-    if (c.season == 2) {
+    EXPECT_EQ(level->nightTint->visible, c.night) << game::to_int(c.season);
+    EXPECT_EQ(level->noise->visible, c.noise) << game::to_int(c.season);
+    EXPECT_EQ(level->secretSeasonTint->visible, c.secret) << game::to_int(c.season);
+    if (c.season == game::Season::Christmas) {
       EXPECT_EQ(level->nightTint->color, game::Home_Level::kChristmasTint);
     }
   }
 }
 
 TEST_F(LevelTest, OnePlayerKeepsItsRacersAndScreensAndFollowsPlayerOne) {
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   stats->sit.fill(3);
   stats->wrongDir = {true, true};
@@ -99,7 +136,7 @@ TEST_F(LevelTest, OnePlayerKeepsItsRacersAndScreensAndFollowsPlayerOne) {
 }
 
 TEST_F(LevelTest, WithoutOpponentsNoDrawIsMadeAndTheGridStays) {
-  stats->race_mode = 0;
+  stats->race_mode = game::RaceMode::TimeAttack;
   stats->addAI = false;
   std::string error;
   auto reference = game::load_level("Home_Level0", error);
@@ -136,7 +173,7 @@ struct RecordingOs : eng::Os {
 
 TEST_F(LevelTest, BackAndCloseRequestsPauseOnceAndNeverQuit) {
   for (bool split : {false, true}) {
-    stats->race_mode = split ? 100 : 0;
+    stats->race_mode = split ? game::RaceMode::TimeAttack2P : game::RaceMode::TimeAttack;
     start(split);
     int pauses = 0;
     stats->bus.pausing.pause.connect(level, [&] { ++pauses; });
@@ -171,10 +208,11 @@ TEST_F(LevelTest, TheFullscreenKeyIsLeftToAPauseMenuAndNeverStored) {
 }
 
 TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
-  stats->race_mode = 0;  // opened directly: the split form makes it a two-player race
+  stats->race_mode =
+      game::RaceMode::TimeAttack;  // opened directly: the split form makes it a two-player race
   stats->addAI = true;
   start(true);
-  EXPECT_EQ(stats->race_mode, 100);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack2P);
   auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
   ASSERT_NE(split, nullptr);
   EXPECT_EQ(level->name(), "Home_Level");
@@ -204,7 +242,7 @@ TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
 }
 
 TEST_F(LevelTest, SplitScreenScareKeepsOnlyTheLatestToken) {
-  stats->race_mode = 115;
+  stats->race_mode = game::RaceMode::TrickOrTreat2P;
   start(true);
   auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
   ASSERT_NE(split, nullptr);

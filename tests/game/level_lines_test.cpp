@@ -20,7 +20,7 @@ class Lines : public LevelTest {
  protected:
   // Areas 20 px wide at x = 100 (start/finish), 200 (mid), 300 (zone with let_roll), 400 (a zone
   // with its defaults); racers wait at x = 0.
-  void build(int race_mode) {
+  void build(game::RaceMode race_mode) {
     stats->race_mode = race_mode;
     auto root = std::make_unique<eng::Node2D>("Room");
     auto add_area = [&](std::unique_ptr<eng::Area2D> a, double x) {
@@ -74,7 +74,7 @@ class Lines : public LevelTest {
 };
 
 TEST_F(Lines, LinesReportCrossingsAndSkipFinishedRacersAtTheStartLineOnly) {
-  build(1);
+  build(game::RaceMode::Race);
   move(racers[1], 100);
   move(racers[1], 0);
   move(racers[1], 100);  // back and forth: every entry is reported
@@ -88,7 +88,7 @@ TEST_F(Lines, LinesReportCrossingsAndSkipFinishedRacersAtTheStartLineOnly) {
 }
 
 TEST_F(Lines, ZonesTellPlayersTheirCheckpointAndOpponentsToRoll) {
-  build(1);
+  build(game::RaceMode::Race);
   move(racers[4], 300);
   move(racers[4], 0);
   move(racers[1], 300);
@@ -103,23 +103,27 @@ TEST_F(Lines, ZonesTellPlayersTheirCheckpointAndOpponentsToRoll) {
 }
 
 TEST_F(Lines, CheckpointsGoOutInTheLapModesOnly) {
-  for (int mode : {0, 1, 100, 101, 2}) {
+  using enum game::RaceMode;
+  const auto unlisted = game::RaceMode(2);
+  for (game::RaceMode mode : {TimeAttack, Race, TimeAttack2P, Race2P, unlisted}) {
     messages.clear();
     build(mode);
     move(racers[1], 400);
     const bool sent =
         std::find(messages.begin(), messages.end(), "checkpoint 1 1") != messages.end();
-    EXPECT_EQ(sent, mode != 2) << "mode " << mode;
+    EXPECT_EQ(sent, mode != unlisted) << "mode " << game::to_int(mode);
   }
 }
 
 TEST_F(Lines, CollectModesTakeLinesAndZonesAway) {
-  for (int mode : {14, 114, 15, 115, 16, 116}) {
+  using enum game::RaceMode;
+  for (game::RaceMode mode :
+       {EggHunt, EggHunt2P, TrickOrTreat, TrickOrTreat2P, PresentHunt, PresentHunt2P}) {
     messages.clear();
     build(mode);
     for (double x : {100.0, 200.0, 300.0, 400.0})
       move(racers[4], x), move(racers[1], x);
-    EXPECT_TRUE(messages.empty()) << "mode " << mode << ": " << messages.front();
+    EXPECT_TRUE(messages.empty()) << "mode " << game::to_int(mode) << ": " << messages.front();
     EXPECT_EQ(find("Start_Finish_Line"), nullptr);
     EXPECT_EQ(find("Zone"), nullptr);
   }

@@ -25,7 +25,7 @@ class Progress : public ::testing::Test {
     progress.set_path(&path, t);
   }
   // Serves all seven racers once (seven frames) with racer 1 standing at `where`.
-  void serve_round(Vec2 where, int mode = 1) {
+  void serve_round(Vec2 where, game::RaceMode mode = game::RaceMode::Race) {
     at[1] = where;
     for (int f = 0; f < 7; ++f)
       progress.serve(
@@ -57,10 +57,11 @@ TEST_F(Progress, NothingIsSentBeforeTheFirstCrossingNorOutsideTheRaceModes) {
   serve_round({200, 0});
   EXPECT_TRUE(reports.empty());
   progress.new_lap(1);
-  for (int mode : {0, 100, 14, 115, 16})
+  using enum game::RaceMode;
+  for (game::RaceMode mode : {TimeAttack, TimeAttack2P, EggHunt, TrickOrTreat2P, PresentHunt})
     serve_round({200, 0}, mode);
   EXPECT_TRUE(reports.empty());
-  serve_round({200, 0}, 1);
+  serve_round({200, 0}, Race);
   ASSERT_EQ(reports.size(), 1u);
   EXPECT_NEAR(reports[0].second, 1.0 + 200.0 / 1600.0, 0.001);
 }

@@ -43,7 +43,7 @@ Box box_of(eng::Node* area) {
 }
 
 TEST_F(LevelTest, ARacerPlacedAlongThePathCountsLapsAndReportsRisingProgress) {
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   start();
   auto* path = level->racingPath;
@@ -113,18 +113,19 @@ TEST_F(LevelTest, ARacerPlacedAlongThePathCountsLapsAndReportsRisingProgress) {
 }
 
 TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
-  for (int mode : {1, 101}) {
+  for (game::RaceMode mode : {game::RaceMode::Race, game::RaceMode::Race2P}) {
     stats->race_mode = mode;
     stats->addAI = true;
-    start(mode >= 100);
+    start(game::is_two_players(mode));
     std::map<int, int> reports;
     stats->bus.race.update_race_progress.connect(level, [&](int id, double) { ++reports[id]; });
     for (int id = 1; id <= 7; ++id)
       level->new_lap(id);
     step(21);
-    const int absent = mode == 1 ? 2 : 4;
+    const int absent = mode == game::RaceMode::Race ? 2 : 4;
     for (int id = 1; id <= 7; ++id)
-      EXPECT_EQ(reports[id], id == absent ? 0 : 3) << "mode " << mode << " racer " << id;
+      EXPECT_EQ(reports[id], id == absent ? 0 : 3)
+          << "mode " << game::to_int(mode) << " racer " << id;
   }
 }
 
@@ -256,7 +257,7 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
 TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
   const int track = GetParam();
   if (!has_map()) GTEST_SKIP() << "track " << track << " has no map yet";
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   start(false, track);
   auto* path = level->racingPath;

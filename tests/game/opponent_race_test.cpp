@@ -47,7 +47,7 @@ TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
   if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/Home_Level" +
                                std::to_string(track) + ".tmj"))
     GTEST_SKIP() << "track " << track << " has no map yet";
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   stats->set_setting("Difficulty", difficulty);
   eng::rng().seed(uint64_t(1000 + difficulty));

@@ -263,7 +263,7 @@ TEST_F(Reactions, FearShowsTheBubbleAndNoFearPutsItAway) {
 }
 
 TEST_F(Reactions, InTheSecretSeasonAPushShowsLoveUntilASecondAfterContact) {
-  stats->seasonEvent = 4;
+  stats->seasonEvent = game::Season::Secret;
   start([](Content& c) {
     c.add_opponent(3, {100, 100});
     c.add_opponent(4, {106, 100});

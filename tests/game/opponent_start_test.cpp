@@ -178,14 +178,15 @@ TEST_F(StartUp, EachChairTypeGivesItsRowOfTheOpponentsTable) {
 
 TEST_F(StartUp, TheLookFollowsSeasonChairTypeAndCharacter) {
   struct Case {
-    int season, type, character;
+    game::Season season;
+    int type, character;
     const char* sheet;
   };
   const Case cases[] = {
-      {3, 5, 1, "Player/Char1_easter_toilet_6c.png"},
-      {0, 0, 6, "Player/Char14_6c.png"},
-      {4, 1, 16, "Player/Char18_rogue_6c.png"},
-      {1, 2, 14, "Player/Char16_racer_6c.png"},
+      {game::Season::Easter, 5, 1, "Player/Char1_easter_toilet_6c.png"},
+      {game::Season::None, 0, 6, "Player/Char14_6c.png"},
+      {game::Season::Secret, 1, 16, "Player/Char18_rogue_6c.png"},
+      {game::Season::Halloween, 2, 14, "Player/Char16_racer_6c.png"},
   };
   stats->chooseSameChars = true;
   for (const Case& k : cases) {
@@ -200,7 +201,9 @@ TEST_F(StartUp, TheLookFollowsSeasonChairTypeAndCharacter) {
       start([](Content& c) { c.add_opponent(3, {100, 100}); });
     }
     EXPECT_EQ(opponent(3)->sheet(), k.sheet);
-    EXPECT_EQ(opponent(3)->light->enabled, k.season == 1 || k.season == 2 || k.season == 4);
+    // Lit in the darker seasons only: not without a season, not at Easter.
+    EXPECT_EQ(opponent(3)->light->enabled,
+              k.season != game::Season::None && k.season != game::Season::Easter);
   }
 }
 

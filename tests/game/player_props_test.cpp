@@ -156,7 +156,7 @@ TEST_F(Props, AFastRiderTellsWhoRidesInItsSlipstreamButNeverItself) {
 }
 
 TEST_F(Props, InTheSecretSeasonAPushBringsOutTheLoveBubbleForASecond) {
-  stats->seasonEvent = 4;
+  stats->seasonEvent = game::Season::Secret;
   Player* p = player(1);
   stats->allow_movement.fill(false);
   place(2, p->global_position() + Vec2{4, 0});

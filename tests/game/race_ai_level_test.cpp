@@ -21,7 +21,7 @@ constexpr double kStep = 3.0;  // px per frame along the path
 constexpr int kSpacing = 15;   // frames between two racers: 30 hundredths on the race clock
 
 TEST_F(LevelTest, RaceAgainstOpponentsFillsTheResultsTableInOrderOfArrival) {
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   stats->max_rounds = 1;
   stats->playerName1 = "Ann";

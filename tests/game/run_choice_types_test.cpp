@@ -5,6 +5,7 @@
 #include "game/state/locale.h"
 #include "game/state/race_mode.h"
 #include "game/state/season.h"
+#include "support/run_choice_printers.h"
 
 namespace {
 
@@ -14,24 +15,28 @@ using game::Season;
 
 struct ModeRow {
   RaceMode mode;
-  bool two_players, collect, against_opponents;
+  bool two_players, collect, against_opponents, lap_race;
   RaceMode one_player, two_player;
 };
 
 TEST(RaceModeTest, EveryModeKnowsItsKindAndItsOtherForm) {
   const ModeRow rows[] = {
-      {RaceMode::TimeAttack, false, false, false, RaceMode::TimeAttack, RaceMode::TimeAttack2P},
-      {RaceMode::Race, false, false, true, RaceMode::Race, RaceMode::Race2P},
-      {RaceMode::EggHunt, false, true, false, RaceMode::EggHunt, RaceMode::EggHunt2P},
-      {RaceMode::TrickOrTreat, false, true, false, RaceMode::TrickOrTreat,
+      {RaceMode::TimeAttack, false, false, false, true, RaceMode::TimeAttack,
+       RaceMode::TimeAttack2P},
+      {RaceMode::Race, false, false, true, true, RaceMode::Race, RaceMode::Race2P},
+      {RaceMode::EggHunt, false, true, false, false, RaceMode::EggHunt, RaceMode::EggHunt2P},
+      {RaceMode::TrickOrTreat, false, true, false, false, RaceMode::TrickOrTreat,
        RaceMode::TrickOrTreat2P},
-      {RaceMode::PresentHunt, false, true, false, RaceMode::PresentHunt, RaceMode::PresentHunt2P},
-      {RaceMode::TimeAttack2P, true, false, false, RaceMode::TimeAttack, RaceMode::TimeAttack2P},
-      {RaceMode::Race2P, true, false, true, RaceMode::Race, RaceMode::Race2P},
-      {RaceMode::EggHunt2P, true, true, false, RaceMode::EggHunt, RaceMode::EggHunt2P},
-      {RaceMode::TrickOrTreat2P, true, true, false, RaceMode::TrickOrTreat,
+      {RaceMode::PresentHunt, false, true, false, false, RaceMode::PresentHunt,
+       RaceMode::PresentHunt2P},
+      {RaceMode::TimeAttack2P, true, false, false, true, RaceMode::TimeAttack,
+       RaceMode::TimeAttack2P},
+      {RaceMode::Race2P, true, false, true, true, RaceMode::Race, RaceMode::Race2P},
+      {RaceMode::EggHunt2P, true, true, false, false, RaceMode::EggHunt, RaceMode::EggHunt2P},
+      {RaceMode::TrickOrTreat2P, true, true, false, false, RaceMode::TrickOrTreat,
        RaceMode::TrickOrTreat2P},
-      {RaceMode::PresentHunt2P, true, true, false, RaceMode::PresentHunt, RaceMode::PresentHunt2P},
+      {RaceMode::PresentHunt2P, true, true, false, false, RaceMode::PresentHunt,
+       RaceMode::PresentHunt2P},
   };
   ASSERT_EQ(std::size(rows), game::kRaceModes.size());
   for (const ModeRow& r : rows) {
@@ -39,6 +44,7 @@ TEST(RaceModeTest, EveryModeKnowsItsKindAndItsOtherForm) {
     EXPECT_EQ(game::is_two_players(r.mode), r.two_players);
     EXPECT_EQ(game::is_collect(r.mode), r.collect);
     EXPECT_EQ(game::is_against_opponents(r.mode), r.against_opponents);
+    EXPECT_EQ(game::is_lap_race(r.mode), r.lap_race);
     EXPECT_EQ(game::one_player_form(r.mode), r.one_player);
     EXPECT_EQ(game::two_player_form(r.mode), r.two_player);
   }

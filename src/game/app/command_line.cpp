@@ -1,17 +1,23 @@
 #include "game/app/command_line.h"
 
-#include <algorithm>
-#include <array>
+#include <string>
 
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
 namespace game {
 
-bool is_known_race_mode(int mode) {
-  static constexpr std::array<int, 10> kModes{0, 1, 14, 15, 16, 100, 101, 114, 115, 116};
-  return std::find(kModes.begin(), kModes.end(), mode) != kModes.end();
+namespace {
+
+// "0|1|14|...": the numbers --race-mode takes, for the help text.
+std::string race_mode_choices() {
+  std::string out;
+  for (RaceMode mode : kRaceModes)
+    out += (out.empty() ? "" : "|") + std::to_string(to_int(mode));
+  return out;
 }
+
+}  // namespace
 
 ParseResult parse_command_line(int argc, const char* const* argv) {
   Options o;
@@ -45,13 +51,13 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
           ->check(CLI::Validator(
               [](std::string& s) {
                 try {
-                  return is_known_race_mode(std::stoi(s)) ? std::string{}
+                  return race_mode_from_int(std::stoi(s)) ? std::string{}
                                                           : "unknown race mode " + s;
                 } catch (...) {
                   return "not a race mode: " + s;
                 }
               },
-              "0|1|14|15|16|100|101|114|115|116"));
+              race_mode_choices()));
   auto* laps_opt = app.add_option("--laps", laps, "Laps of the race (1 to 10)")
                        ->type_name("N")
                        ->check(CLI::Range(1, 10));
@@ -74,7 +80,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   if (windowed) o.fullscreen = false;
   if (fullscreen) o.fullscreen = true;
   if (*seed_opt) o.seed = seed;
-  if (*mode_opt) o.race_mode = race_mode;
+  if (*mode_opt) o.race_mode = race_mode_from_int(race_mode);
   if (*laps_opt) o.laps = laps;
   if (*opp_opt) o.opponents = opponents == "on";
   if (*n1) o.name1 = name1;

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "game/state/race_mode.h"
+
 namespace game {
 
 // Everything the command line can set. Window and run-state options last for this run only;
@@ -19,7 +21,7 @@ struct Options {
   bool headless = false;
   bool mute = false;
   // Run state for a level started directly with --scene.
-  std::optional<int> race_mode;
+  std::optional<RaceMode> race_mode;
   std::optional<int> laps;
   std::optional<bool> opponents;
   std::optional<std::string> name1;
@@ -33,8 +35,5 @@ struct ParseResult {
 };
 
 ParseResult parse_command_line(int argc, const char* const* argv);
-
-// The race modes a level understands.
-bool is_known_race_mode(int mode);
 
 }  // namespace game

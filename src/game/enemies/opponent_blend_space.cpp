@@ -37,7 +37,6 @@ namespace {
 
 constexpr int kChairCount = 6;
 constexpr int kLastCharacter = 18;
-constexpr int kSecretSeason = 4;
 constexpr double kFinishStopDelay = 0.5;
 constexpr double kLoveBubbleWait = 1.0;
 // While letting roll the opponent only leans a little toward its target.
@@ -289,7 +288,7 @@ void OpponentBlendSpace::_physics_process(double delta) {
 void OpponentBlendSpace::push_response(double delta) {
   if (!PushAwayArea || !PushAwayArea->is_colliding()) return;
   Stats_Signals* s = stats();
-  if (s && s->seasonEvent == kSecretSeason && love_bubble) {
+  if (s && s->seasonEvent == Season::Secret && love_bubble) {
     show_effect(love_bubble);
     if (LoveBubbleTimer) LoveBubbleTimer->start(kLoveBubbleWait);
   }

@@ -18,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr int kChairCount = 6;
-constexpr int kNoSeason = 0;
-constexpr int kEaster = 3;
 
 constexpr std::array<const char*, kChairCount> kChairPictures{
     "Level/Desk_chair.png",        "Level/Desk_chair_green.png", "Level/Desk_chair_red.png",
@@ -60,7 +58,7 @@ void Desk_chair::_ready() {
   player_near.fill(false);
   Stats_Signals* s = stats();
   if (!s) return;
-  if (light && (s->seasonEvent == kNoSeason || s->seasonEvent == kEaster)) light->enabled = false;
+  if (light && !is_lit(s->seasonEvent)) light->enabled = false;
   if (s->bigChairModeActive) scale = {2, 2};
   s->bus.seating.chairInUse.connect_method(this, &Desk_chair::disappear);
   s->bus.seating.chairUnused.connect_method(this, &Desk_chair::appear);

@@ -22,7 +22,8 @@ Grid_racer::Grid_racer(std::string name) : eng::KinematicBody2D(std::move(name))
 
 void Grid_racer::_ready() {
   if (!sprite) return;
-  int character = 1, chair = 0, season = 0;
+  int character = 1, chair = 0;
+  Season season = Season::None;
   if (const Stats_Signals* s = stats(); s && valid_racer(id)) {
     character = s->character[size_t(id - 1)];
     chair = s->chairType[size_t(id - 1)];

@@ -148,13 +148,13 @@ void Home_Level::_ready() {
   // 6.
   set_up_mode();
   // 7.
-  if (s->race_mode != 16 && s->race_mode != 116) free_node("PresentMadness");
+  if (one_player_form(s->race_mode) != RaceMode::PresentHunt) free_node("PresentMadness");
   // 8.
   s->bus.race.round_started.connect(this, [this](int id) { new_lap(id); });
   s->bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
 }
 
-void Home_Level::set_up_season(int seasonEvent) {
+void Home_Level::set_up_season(Season seasonEvent) {
   auto show = [](eng::CanvasItem* item, bool on) {
     if (item) item->visible = on;
   };
@@ -162,28 +162,28 @@ void Home_Level::set_up_season(int seasonEvent) {
     if (layer) layer->visible = on;
   };
   switch (seasonEvent) {
-    case 0:
+    case Season::None:
       free_node("halloween"), free_node("Xmas"), free_node("Easter");
       show(nightTint, false), show_layer(noise, false), show(secretSeasonTint, false);
       break;
-    case 1:
+    case Season::Halloween:
       free_node("Xmas"), free_node("Easter");
       show(nightTint, true), show_layer(noise, true), show(secretSeasonTint, false);
       break;
-    case 2:
+    case Season::Christmas:
       free_node("halloween"), free_node("Easter");
       show(nightTint, true), show_layer(noise, false), show(secretSeasonTint, false);
       if (nightTint) nightTint->color = kChristmasTint;
       break;
-    case 3:
+    case Season::Easter:
       free_node("halloween"), free_node("Xmas");
       show(nightTint, false), show_layer(noise, false), show(secretSeasonTint, false);
       break;
-    case 4:
+    case Season::Secret:
       free_node("halloween"), free_node("Xmas"), free_node("Easter");
       show(nightTint, false), show_layer(noise, false), show(secretSeasonTint, true);
       break;
-    default:
+    default:  // an unlisted number keeps every decoration group and tint as the scene has them
       break;
   }
 }
@@ -203,7 +203,7 @@ std::vector<std::pair<int, int>> grid_exchanges(bool two_players, int r1, int r2
 
 void Home_Level::set_up_mode() {
   Stats_Signals* s = stats();
-  const bool two = s->race_mode >= 100;
+  const bool two = is_two_players(s->race_mode);
   if (!two) {
     free_node("Player2");
     if (camera) camera->current = true;

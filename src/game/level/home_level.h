@@ -100,7 +100,7 @@ class Home_Level : public eng::Node2D {
   void _os_request(eng::OsRequest request) override;
 
  private:
-  void set_up_season(int seasonEvent);
+  void set_up_season(Season seasonEvent);
   void set_up_mode();
   void free_node(const char* name);
   void exchange(eng::Node2D* a, eng::Node2D* b);

@@ -39,7 +39,8 @@ std::unique_ptr<eng::Node> make_level_scene(int track) {
 }
 
 std::unique_ptr<eng::Node> make_split_level_scene(int track) {
-  if (Stats_Signals* s = stats(); s && s->race_mode < 100) s->race_mode = 100;
+  if (Stats_Signals* s = stats(); s && !is_two_players(s->race_mode))
+    s->race_mode = RaceMode::TimeAttack2P;
   if (auto level = load_or_report(track)) {
     auto split = make_level_split(std::move(level));
     connect_race_screens(*split);

@@ -37,23 +37,9 @@ RacerBody* racer_on(eng::Node* body, uint32_t bit) {
 
 }  // namespace
 
-bool is_collect_mode(int race_mode) {
-  switch (race_mode) {
-    case 14:
-    case 114:
-    case 15:
-    case 115:
-    case 16:
-    case 116:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void Race_line::_ready() {
   const Stats_Signals* s = stats();
-  if (s && is_collect_mode(s->race_mode)) {
+  if (s && is_collect(s->race_mode)) {
     // Gone from the first frame: no entry of this frame may report either.
     set_monitoring(false);
     queue_free();
@@ -104,8 +90,7 @@ void Direction_zone::_on_body_entered(eng::Node* body) {
   if (let_roll_active)
     if (RacerBody* r = racer_on(body, layers::kOpponent))
       s->bus.direction.let_roll.emit(true, r->id);
-  const int mode = s->race_mode;
-  if (mode == 0 || mode == 1 || mode == 100 || mode == 101)
+  if (is_lap_race(s->race_mode))
     if (RacerBody* r = racer_of(body); r && (r->id == 1 || r->id == 2))
       s->bus.direction.update_checkpoint.emit(r->id, checkpointNo, lastCheckpoint);
 }

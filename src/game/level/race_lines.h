@@ -11,7 +11,6 @@ namespace game {
 
 // The lines and zones only report: each entry is judged by itself and goes out on the bus.
 // In the collect modes they take themselves out of the level at start-up.
-bool is_collect_mode(int race_mode);
 
 // Every racer body sits on layer bit 1; opponents also on bit 6. Lines and zones test layers
 // as the race rules say, and read the id only through the racer-body interface.

@@ -74,12 +74,15 @@ eng::Vec2 RaceProgress::position_at(Tracker& t) const {
                   path_->curve.get_baked_distances());
 }
 
-void RaceProgress::serve(int race_mode, const RacerPosition& position_of, const Report& report) {
+void RaceProgress::serve(RaceMode race_mode, const RacerPosition& position_of,
+                         const Report& report) {
   last_steps_ = 0;
   const int id = progressCounter;
   progressCounter = progressCounter >= kRacerCount ? 1 : progressCounter + 1;
-  if (race_mode != 1 && race_mode != 101) return;
-  if ((race_mode == 1 && id == 2) || (race_mode == 101 && id == 4)) return;
+  if (!is_against_opponents(race_mode)) return;
+  // The level frees one racer per form: player 2 alone, the second opponent in split screen.
+  const int freed = is_two_players(race_mode) ? 4 : 2;
+  if (id == freed) return;
   if (!path_ || raceStarted[size_t(id - 1)] != 1) return;
   if (const auto pos = position_of(id)) serve_racer(id, *pos, report);
 }

@@ -47,9 +47,9 @@ class RaceProgress {
 
   using RacerPosition = std::function<std::optional<eng::Vec2>(int racer_id)>;
   using Report = std::function<void(int racer_id, double progress)>;
-  // One frame: serves the racer in progressCounter (in race modes 1 and 101 only) and moves the
-  // counter on. A racer without a position (freed) sends nothing.
-  void serve(int race_mode, const RacerPosition& position_of, const Report& report);
+  // One frame: serves the racer in progressCounter (in the races against the opponents only) and
+  // moves the counter on. A racer without a position (freed) sends nothing.
+  void serve(RaceMode race_mode, const RacerPosition& position_of, const Report& report);
 
   double unit_offset(int racer_id) const;
   void set_unit_offset(int racer_id, double u);

@@ -5,43 +5,43 @@ namespace {
 
 constexpr std::array<int, kCharacters> kImageNumbers{1,  2,  3,  4,  5,  14, 7,  8,  15,
                                                      10, 12, 11, 13, 16, 17, 18, 19, 20};
-constexpr std::array<const char*, kSeasonLooks> kLookTags{"", "_halloween", "_Xmas", "_easter",
-                                                          "_naked"};
+// One look per season, in the order of the season numbers.
+constexpr std::array<const char*, kSeasons.size()> kLookTags{"", "_halloween", "_Xmas", "_easter",
+                                                             "_naked"};
 constexpr std::array<const char*, kChairLooks> kChairTags{"",      "_rogue", "_racer",
                                                           "_boss", "_mcfly", "_toilet"};
 
-// Characters that have no sheet of their own in a season look wear the normal look instead.
-bool lacks_look(int season, int character) {
-  if (season == 1) return character == 14 || character == 16;
-  if (season == 4) return character == 14 || character == 16 || character == 18;
+}  // namespace
+
+bool lacks_season_look(Season season, int character) {
+  if (season == Season::Halloween) return character == 14 || character == 16;
+  if (season == Season::Secret) return character == 14 || character == 16 || character == 18;
   return false;
 }
-
-}  // namespace
 
 std::optional<int> character_image_number(int character) {
   if (character < 1 || character > kCharacters) return std::nullopt;
   return kImageNumbers[size_t(character - 1)];
 }
 
-std::optional<std::string> sheet_name(int season, int chair_type, int character) {
+std::optional<std::string> sheet_name(Season season, int chair_type, int character) {
   const auto image = character_image_number(character);
-  if (!image || season < 0 || season >= kSeasonLooks || chair_type < 0 || chair_type >= kChairLooks)
+  if (!image || !season_from_int(to_int(season)) || chair_type < 0 || chair_type >= kChairLooks)
     return std::nullopt;
-  const char* look = lacks_look(season, character) ? "" : kLookTags[size_t(season)];
+  const char* look = lacks_season_look(season, character) ? "" : kLookTags[size_t(to_int(season))];
   return "Player/Char" + std::to_string(*image) + look + kChairTags[size_t(chair_type)] + "_6c.png";
 }
 
 SheetSet default_sheet_set() {
   SheetSet set;
   for (int c = 1; c <= kCharacters; ++c)
-    set[size_t(c - 1)] = *sheet_name(0, 0, c);
+    set[size_t(c - 1)] = *sheet_name(Season::None, 0, c);
   return set;
 }
 
-SeasonChoice check_season(int seasonEvent, int chairType) {
+SeasonChoice check_season(Season seasonEvent, int chairType) {
   SeasonChoice out;
-  if (seasonEvent < 0 || seasonEvent >= kSeasonLooks) return out;
+  if (!season_from_int(to_int(seasonEvent))) return out;
   if (chairType >= 0 && chairType < kChairLooks) {
     SheetSet set;
     for (int c = 1; c <= kCharacters; ++c)
@@ -50,14 +50,14 @@ SeasonChoice check_season(int seasonEvent, int chairType) {
   }
   RacerLight light;
   switch (seasonEvent) {
-    case 1:
+    case Season::Halloween:
       light.enabled = true;
       break;
-    case 2:
+    case Season::Christmas:
       light.enabled = true;
       light.energy = 0.5;
       break;
-    case 4:
+    case Season::Secret:
       light.enabled = true;
       light.energy = 0.5;
       light.color = eng::Color::hex(0xffd79f);

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "game/state/season.h"
 
 // Which sprite sheet a racer wears: the table of 540 sheets (5 season looks x 6 chair looks x
 // 18 characters) that players and opponents choose from at start-up, and the racer's light
 // per season.
 namespace game {
 
-inline constexpr int kSeasonLooks = 5;
 inline constexpr int kChairLooks = 6;
 inline constexpr int kCharacters = 18;
 
@@ -19,10 +19,13 @@ inline constexpr int kCharacters = 18;
 // characters); nullopt outside 1-18.
 std::optional<int> character_image_number(int character);
 
-// "Player/Char<image><look><chair>_6c.png" for season look 0-4 (`seasonEvent`), chair look
+// Whether a character has no sheet of its own in a season's look and wears the normal one.
+bool lacks_season_look(Season season, int character);
+
+// "Player/Char<image><look><chair>_6c.png" for the season's look (`seasonEvent`), chair look
 // 0-5 (`chairType`) and character 1-18, with the looks that some characters lack falling back
 // to the normal look. nullopt when any value is out of range.
-std::optional<std::string> sheet_name(int season, int chair_type, int character);
+std::optional<std::string> sheet_name(Season season, int chair_type, int character);
 
 // The current sheet set of a racer, `Char1` to `Char18` (index character id minus 1).
 using SheetSet = std::array<std::string, kCharacters>;
@@ -45,9 +48,9 @@ struct SeasonChoice {
 };
 
 // `check_season` for any racer, player or opponent: reads the season and the racer's chair
-// type. A season outside 0-4 changes nothing; a chair type outside 0-5 keeps the sheets but
+// type. An unlisted season changes nothing; a chair type outside 0-5 keeps the sheets but
 // still sets the light.
-SeasonChoice check_season(int seasonEvent, int chairType);
+SeasonChoice check_season(Season seasonEvent, int chairType);
 
 // `updateChar`: the sheet of `character` in `set`, or nullopt (the sprite keeps the scene's
 // sheet) for ids outside 1-18. `last_character` narrows the ids an opponent revision knows

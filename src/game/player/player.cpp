@@ -48,7 +48,6 @@ constexpr int kCouchSeat = 10;
 constexpr double kStepOffDistance = 8.0;
 constexpr int kOnFootPower = 3;
 constexpr double kFinishStopDelay = 0.5;
-constexpr int kSecretSeason = 4;
 constexpr double kSweatyEnergy = 35.0;
 constexpr double kTiredWalkSpeed = 40.0;
 constexpr double kTiredSpeedPenalty = -20.0;
@@ -202,8 +201,7 @@ void Player::keep_indicator() {
   if (other) other->queue_free();
   currentIndicator = kept;
   if (!kept) return;
-  if (auto* l = kept->get<eng::PointLight2D>("Light2D"))
-    l->enabled = s && s->seasonEvent != 0 && s->seasonEvent != 3;
+  if (auto* l = kept->get<eng::PointLight2D>("Light2D")) l->enabled = s && is_lit(s->seasonEvent);
 }
 
 void Player::write_name_labels() {
@@ -261,7 +259,7 @@ void Player::subscribe() {
   bus.energy.gameOver.connect_method(this, &Player::no_energy);
   bus.energy.energy_not_zero.connect_method(this, &Player::energy_not_zero);
   bus.race.hideIndicator.connect_method(this, &Player::hide_Indicator);
-  if (const int m = s->race_mode; m == 0 || m == 1 || m == 100 || m == 101)
+  if (is_lap_race(s->race_mode))
     bus.direction.update_checkpoint.connect_method(this, &Player::update_checkpoint);
   connect_timers();
   if (slipstreamarea) {
@@ -451,7 +449,7 @@ void Player::push_response(double delta) {
   Stats_Signals* s = stats();
   if (s && s->setting_int("Vibrations") == 1)
     s->bus.haptics.vibrate.emit(id, kPushedPattern, id - 1);
-  if (s && s->seasonEvent == kSecretSeason && loveBubble) {
+  if (s && s->seasonEvent == Season::Secret && loveBubble) {
     show_effect(loveBubble);
     if (LoveBubbleTimer) LoveBubbleTimer->start(1.0);
   }

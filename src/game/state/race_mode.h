@@ -65,6 +65,12 @@ constexpr bool is_against_opponents(RaceMode mode) {
   return mode == RaceMode::Race || mode == RaceMode::Race2P;
 }
 
+// The races over laps, timed and with checkpoints: time attack and the race, alone or two.
+constexpr bool is_lap_race(RaceMode mode) {
+  return mode == RaceMode::TimeAttack || mode == RaceMode::Race || mode == RaceMode::TimeAttack2P ||
+         mode == RaceMode::Race2P;
+}
+
 // The one-player mode of a two-player form; a one-player or unlisted mode stays.
 constexpr RaceMode one_player_form(RaceMode mode) {
   if (!race_mode_from_int(to_int(mode)) || !is_two_players(mode)) return mode;

@@ -549,6 +549,13 @@ double SaveStore::setting_real(std::string_view key) const {
   return defaults_.get_or(key, Value()).as_real();
 }
 
+std::optional<Locale> SaveStore::locale() const {
+  const std::int64_t stored = setting_int("Locale");
+  for (Locale l : kLocales)
+    if (to_int(l) == stored) return l;
+  return std::nullopt;
+}
+
 void SaveStore::set_setting(std::string_view key, Value value) {
   save_dict.set(key, std::move(value));
 }

@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/storage/value.h"
+#include "game/state/locale.h"
 
 namespace game {
 
@@ -121,6 +123,8 @@ class SaveStore {
   // A setting as a whole number; the default when missing or not a number.
   std::int64_t setting_int(std::string_view key) const;
   double setting_real(std::string_view key) const;
+  // The language setting, or nothing when the stored number names no language.
+  std::optional<Locale> locale() const;
   // Memory only; call save_data() to make it last.
   void set_setting(std::string_view key, eng::Value value);
   // Entry `index` of a record table; the default pair when the table or entry is missing.

@@ -30,6 +30,12 @@ constexpr std::optional<Season> season_from_int(int number) {
   return std::nullopt;
 }
 
+// The seasons whose evenings need the racers' and the chairs' lights: every one but no season
+// and Easter (an unlisted number counts as lit).
+constexpr bool is_lit(Season season) {
+  return season != Season::None && season != Season::Easter;
+}
+
 // The hunt that belongs to a season (its one-player form), or nothing for a season without one.
 constexpr std::optional<RaceMode> collect_mode(Season season) {
   switch (season) {

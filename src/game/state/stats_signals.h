@@ -6,7 +6,9 @@
 
 #include "engine/core/node.h"
 #include "game/state/bus.h"
+#include "game/state/race_mode.h"
 #include "game/state/save_store.h"
+#include "game/state/season.h"
 
 namespace game {
 
@@ -51,10 +53,10 @@ class Stats_Signals : public eng::Node, public SaveStore {
   int max_energy(int player_id) const;
 
   // --- run choices, kept across scene changes -------------------------------------------------
-  int race_mode = 0;
+  RaceMode race_mode = RaceMode::TimeAttack;
   int trackNo = 0;
   int max_rounds = 3;
-  int seasonEvent = 0;
+  Season seasonEvent = Season::None;
   bool addAI = true;
   bool bigChairModeActive = false;
   std::string playerName1;
@@ -76,7 +78,7 @@ class Stats_Signals : public eng::Node, public SaveStore {
   const int html;
   const bool mobile;
 
-  bool two_players() const { return race_mode >= 100; }
+  bool two_players() const { return is_two_players(race_mode); }
   const std::string& player_name(int player_id) const;
 
   // --- own bus handlers -----------------------------------------------------------------------

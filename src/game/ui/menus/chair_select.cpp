@@ -34,9 +34,9 @@ int chair_arrow(int type, bool secret, bool right) {
   return type + 1;
 }
 
-std::string level_scene_name(int track, int race_mode) {
-  const bool split = race_mode == 100 || race_mode == 101 || race_mode == 114 || race_mode == 115 ||
-                     race_mode == 116;
+std::string level_scene_name(int track, RaceMode race_mode) {
+  // Only the listed two-player modes have a split-screen level to go to.
+  const bool split = race_mode_from_int(to_int(race_mode)) && is_two_players(race_mode);
   return "Level/Home_Level" + std::to_string(track) + (split ? "_split" : "");
 }
 
@@ -197,8 +197,8 @@ void Chair_select::_ready() {
   if (!s) return;
   // The pictures show the player's own character on each chair.
   for (size_t t = 0; t < 6; ++t) {
-    const auto sheet =
-        sheet_name(std::clamp(s->seasonEvent, 0, 4), int(t), std::clamp(s->character[0], 1, 18));
+    const auto sheet = sheet_name(std::clamp(s->seasonEvent, Season::None, Season::Secret), int(t),
+                                  std::clamp(s->character[0], 1, 18));
     if (sheet) pictures[t]->set_texture(*sheet);
   }
   // 1. to 4.
@@ -218,14 +218,13 @@ void Chair_select::_ready() {
   arrow_left_chair->grab_focus();
   set_panel_tints(1);
   // 5. Season.
-  const int season = s->seasonEvent;
-  apply_select_season(season, *Noise, *SecretTint, *music);
+  apply_select_season(s->seasonEvent, *Noise, *SecretTint, *music);
   // 6. and 7.
-  PlayerButton->visible = s->race_mode >= 100;
+  PlayerButton->visible = is_two_players(s->race_mode);
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
   // 9.
-  eng::fonts().set_size(kOptionsFont, s->setting_int("Locale") == 4 ? 8 : 10);
+  eng::fonts().set_size(kOptionsFont, s->locale() == Locale::Russian ? 8 : 10);
 }
 
 void Chair_select::set_panel_tints(int player) {

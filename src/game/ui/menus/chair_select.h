@@ -30,7 +30,7 @@ class CheatCodeDetector;
 // A player's chair type after an arrow press; type 5 is offered only with the secret chair.
 int chair_arrow(int type, bool secret_chair, bool right);
 // The level the chair select screen's GO opens for a track and race mode.
-std::string level_scene_name(int track, int race_mode);
+std::string level_scene_name(int track, RaceMode race_mode);
 // The stat-bar animation of a chair type (type 5 shares the regular chair's).
 const char* stat_bar_animation(int type);
 // The four stat bars (speed, acceleration, power, energy) of an animation, each 0 to 1.

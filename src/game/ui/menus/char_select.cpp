@@ -115,8 +115,9 @@ constexpr const char* kHalloweenNames[kRosterSize] = {"Count Marvin",
                                                       "Scarecrow Alex",
                                                       ""};
 
-constexpr const char* kSeasonAnimations[] = {"default", "halloween", "xmas", "easter",
-                                             "swingersclub"};
+// One preview animation per season, in the order of the season numbers.
+constexpr std::array<const char*, kSeasons.size()> kSeasonAnimations{"default", "halloween", "xmas",
+                                                                     "easter", "swingersclub"};
 
 // Sizes of the screen's fonts: normal, and the smaller ones for long Russian words.
 struct Screen_font {
@@ -272,8 +273,8 @@ void Char_select::build() {
       pv->hframes = art::kRacerSheetCols;
       pv->vframes = art::kRacerSheetRows;
       pv->position = p == 1 ? Vec2{36, 46} : Vec2{284, 46};
-      for (int season = 0; season < 5; ++season)
-        pv->animations[kSeasonAnimations[season]] = *sheet_name(season, 0, id);
+      for (Season season : kSeasons)
+        pv->animations[kSeasonAnimations[size_t(to_int(season))]] = *sheet_name(season, 0, id);
       pv->hide();
       preview_of(p, id) = pv;
       const eng::Rect2 lr =
@@ -346,7 +347,7 @@ std::unique_ptr<Char_select> make_Char_select() {
 // --- start-up -----------------------------------------------------------------------------------
 
 bool Char_select::two_players() const {
-  return st().race_mode >= 100;
+  return is_two_players(st().race_mode);
 }
 
 bool Char_select::is_locked(int id) const {
@@ -357,7 +358,7 @@ bool Char_select::is_locked(int id) const {
 void Char_select::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
-  const int season = s->seasonEvent;
+  const Season season = s->seasonEvent;
   // 1.
   GO->set_disabled(true);
   Player1Label->set_text(tr("PLAYER1"));
@@ -370,29 +371,29 @@ void Char_select::_ready() {
   code.SecretCode->text = tr("CODE");
   // 2. Season looks.
   for (int id = 1; id <= kRosterSize; ++id) {
-    std::string anim = season >= 0 && season <= 4 ? kSeasonAnimations[season] : "default";
-    if ((season == 1 && (id == 14 || id == 16)) ||
-        (season == 4 && (id == 14 || id == 16 || id == 18)))
-      anim = "default";
+    const bool listed = season_from_int(to_int(season)).has_value();
+    const char* anim = listed && !lacks_season_look(season, id)
+                           ? kSeasonAnimations[size_t(to_int(season))]
+                           : kSeasonAnimations[size_t(to_int(Season::None))];
     for (int p = 1; p <= 2; ++p)
       preview_of(p, id)->play(anim);
     const size_t i = size_t(id - 1);
-    const bool halloween = season == 1 && labelHalloween1[i];
+    const bool halloween = season == Season::Halloween && labelHalloween1[i];
     idLabel1[i] = halloween ? labelHalloween1[i] : label1[i];
     idLabel2[i] = halloween ? labelHalloween2[i] : label2[i];
   }
   // 3. Decoration and music.
-  CanvasLayer_Noise->visible = season == 1;
-  Halloween->visible = season == 1;
-  Xmas->visible = season == 2;
-  Easter->visible = season == 3;
-  const bool lights = season == 1;
+  CanvasLayer_Noise->visible = season == Season::Halloween;
+  Halloween->visible = season == Season::Halloween;
+  Xmas->visible = season == Season::Christmas;
+  Easter->visible = season == Season::Easter;
+  const bool lights = season == Season::Halloween;
   FrameLight->enabled = FrameLight2->enabled = Player1Light->enabled = lights;
   Player2Light->enabled = false;
-  static_cast<eng::CanvasItem*>(Snow)->visible = season == 2;
+  static_cast<eng::CanvasItem*>(Snow)->visible = season == Season::Christmas;
   Portrait_Background->modulate =
-      season == 2 ? eng::Color{0.8f, 0.9f, 1.0f, 1.0f} : eng::Color{1, 1, 1, 1};
-  SecretTint->visible = season == 4;
+      season == Season::Christmas ? eng::Color{0.8f, 0.9f, 1.0f, 1.0f} : eng::Color{1, 1, 1, 1};
+  SecretTint->visible = season == Season::Secret;
   const Season_music m = season_music(season, kMenuMusic);
   music->stop();
   music->set_stream(m.stream, m.volume_db);
@@ -425,14 +426,14 @@ void Char_select::_ready() {
     CharSelectFrame2->show();
     DeskChair->hide();
     s->character[1] = 2;
-    if (season == 1) Player2Light->enabled = true;
+    if (season == Season::Halloween) Player2Light->enabled = true;
   } else {
     s->bus.selection.character.emit(2, 0);
   }
   // 8. to 10.
   code.SecretTextfield->hide();
   if (s->bigChairModeActive) big_chair_scale();
-  const bool ru = s->setting_int("Locale") == 4;
+  const bool ru = s->locale() == Locale::Russian;
   for (const Screen_font& f : kFonts)
     eng::fonts().set_size(f.name, ru ? f.size_ru : f.size);
 }
@@ -452,7 +453,7 @@ void Char_select::backdrop(int track) {
 }
 
 void Char_select::set_secret_looks() {
-  const int season = st().seasonEvent;
+  const bool halloween = st().seasonEvent == Season::Halloween;
   for (const Secret_text& t : kSecretTexts) {
     const size_t i = size_t(t.id - 1);
     const int image = *character_image_number(t.id);
@@ -463,7 +464,7 @@ void Char_select::set_secret_looks() {
       idLabel1[i]->set_text(std::string(size_t(t.spaces1), ' ') + "?????");
       idLabel2[i]->set_text(std::string(size_t(t.spaces2), ' ') + "?????");
     } else {
-      const char* text = season == 1 ? t.unlocked_halloween : t.unlocked;
+      const char* text = halloween ? t.unlocked_halloween : t.unlocked;
       idLabel1[i]->set_text(text);
       idLabel2[i]->set_text(text);
     }
@@ -697,8 +698,9 @@ void Char_select::unlock(int id, int player) {
   portraits[i]->set_texture("Player/Char" + std::to_string(*character_image_number(id)) +
                             "_portrait.png");
   const Secret_text* t = secret_text(id);
-  std::string text = s.seasonEvent == 1 ? t->unlocked_halloween : t->unlocked;
-  if (id == 18 && s.seasonEvent != 1) text = "Flux Dabes";
+  const bool halloween = s.seasonEvent == Season::Halloween;
+  std::string text = halloween ? t->unlocked_halloween : t->unlocked;
+  if (id == 18 && !halloween) text = "Flux Dabes";
   idLabel1[i]->set_text(text);
   idLabel2[i]->set_text(text);
   (player == 1 ? currentCharNo : currentCharNo2) = id;

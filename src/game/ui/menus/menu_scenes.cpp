@@ -32,15 +32,15 @@ void menu_tick(int player) {
   s->bus.haptics.vibrate.emit(player, 3, player == 2 ? 1 : 0);
 }
 
-Season_music season_music(int seasonEvent, std::string_view plain_stream) {
+Season_music season_music(Season seasonEvent, std::string_view plain_stream) {
   switch (seasonEvent) {
-    case 1:
+    case Season::Halloween:
       return {"Music & Sounds/Music/Halloween", 0.0};
-    case 2:
+    case Season::Christmas:
       return {"Music & Sounds/Music/Christmas", 3.0};
-    case 3:
+    case Season::Easter:
       return {"Music & Sounds/Music/Easter", 0.0};
-    case 4:
+    case Season::Secret:
       return {"Music & Sounds/Music/Secret", 0.0};
     default:
       return {std::string(plain_stream), 0.0};

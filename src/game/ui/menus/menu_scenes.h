@@ -7,6 +7,8 @@
 #include "engine/audio/mixer.h"
 #include "engine/core/node.h"
 #include "engine/math/rect2.h"
+#include "game/state/race_mode.h"
+#include "game/state/season.h"
 
 namespace eng {
 class CanvasLayer;
@@ -31,13 +33,13 @@ void register_menu_scenes();
 // The short menu tick for `player` (1 or 2), unless the player turned vibration off.
 void menu_tick(int player);
 
-// Music of a season on the menus: the piece and its level. Season 0 (and any unknown value)
+// Music of a season on the menus: the piece and its level. No season (and any unknown value)
 // is the given plain piece at 0 dB.
 struct Season_music {
   std::string stream;
   double volume_db = 0.0;
 };
-Season_music season_music(int seasonEvent, std::string_view plain_stream);
+Season_music season_music(Season seasonEvent, std::string_view plain_stream);
 
 inline constexpr const char* kTitleMusic = "Music & Sounds/Music/Title";
 inline constexpr const char* kMenuMusic = "Music & Sounds/Music/Menu";

@@ -16,87 +16,64 @@ using eng::tr;
 
 // --- rules --------------------------------------------------------------------------------------
 
-int mode_arrow(int season, bool multiplayer, int m, bool right) {
-  if (season == 0 || season == 4) {
+RaceMode mode_arrow(Season season, bool multiplayer, RaceMode m, bool right) {
+  using enum RaceMode;
+  // A few tests take every number up to or from a mode, listed or not.
+  const auto at_most = [m](RaceMode limit) { return to_int(m) <= to_int(limit); };
+  const auto at_least = [m](RaceMode limit) { return to_int(m) >= to_int(limit); };
+  if (season == Season::None || season == Season::Secret) {
     if (!multiplayer) {
-      if (!right) return m == 1 ? 0 : m <= 0 ? 1 : m;
-      return m == 0 ? 1 : m >= 1 ? 0 : m;
+      if (!right) return m == Race ? TimeAttack : at_most(TimeAttack) ? Race : m;
+      return m == TimeAttack ? Race : at_least(Race) ? TimeAttack : m;
     }
-    if (m == 100) return 101;
-    if (m == 101) return 100;
+    if (m == TimeAttack2P) return Race2P;
+    if (m == Race2P) return TimeAttack2P;
     return m;
   }
-  if (season < 1 || season > 3) return m;
-  // The season's own collect mode: 15 Halloween, 16 Christmas, 14 Easter.
-  const int c = season == 1 ? 15 : season == 2 ? 16 : 14;
+  const std::optional<RaceMode> own_hunt = collect_mode(season);
+  if (!own_hunt) return m;
   if (!multiplayer) {
-    if (!right) return m <= 0 ? c : m == 1 ? 0 : m == c ? 1 : m;
-    return m == 0 ? 1 : m == 1 ? c : m == c ? 0 : m;
+    const RaceMode c = *own_hunt;
+    if (!right) return at_most(TimeAttack) ? c : m == Race ? TimeAttack : m == c ? Race : m;
+    return m == TimeAttack ? Race : m == Race ? c : m == c ? TimeAttack : m;
   }
-  const int c2 = c + 100;
-  if (!right) return m == c2 ? 101 : m == 101 ? 100 : m <= 100 ? c2 : m;
-  return m == c2 ? 100 : m == 100 ? 101 : m == 101 ? c2 : m;
+  const RaceMode c2 = two_player_form(*own_hunt);
+  if (!right) return m == c2 ? Race2P : m == Race2P ? TimeAttack2P : at_most(TimeAttack2P) ? c2 : m;
+  return m == c2 ? TimeAttack2P : m == TimeAttack2P ? Race2P : m == Race2P ? c2 : m;
 }
 
-int playable_mode_arrow(int season, bool multiplayer, int m, bool right) {
-  int next = mode_arrow(season, multiplayer, m, right);
+RaceMode playable_mode_arrow(Season season, bool multiplayer, RaceMode m, bool right) {
+  RaceMode next = mode_arrow(season, multiplayer, m, right);
   // The ring holds at most three modes, so two more steps always reach a playable one or m.
   for (int i = 0; i < 2 && next != m && !race_mode_playable(next); ++i)
     next = mode_arrow(season, multiplayer, next, right);
   return race_mode_playable(next) ? next : m;
 }
 
-int one_player_form(int m) {
+const char* mode_text_key(RaceMode m) {
   switch (m) {
-    case 100:
-    case 101:
-    case 114:
-    case 115:
-    case 116:
-      return m - 100;
-    default:
-      return m;
-  }
-}
-
-int two_player_form(int m) {
-  switch (m) {
-    case 0:
-    case 1:
-    case 14:
-    case 15:
-    case 16:
-      return m + 100;
-    default:
-      return m;
-  }
-}
-
-const char* mode_text_key(int m) {
-  switch (m) {
-    case 0:
+    case RaceMode::TimeAttack:
       return "TIME_ATTACK";
-    case 1:
+    case RaceMode::Race:
       return "RACE_AI";
-    case 14:
+    case RaceMode::EggHunt:
       return "EGGHUNT";
-    case 15:
+    case RaceMode::TrickOrTreat:
       return "TRICK_OR_TREAT";
-    case 16:
+    case RaceMode::PresentHunt:
       return "XMAS_PRESENT_MADNESS";
-    case 100:
+    case RaceMode::TimeAttack2P:
       return "TIME_ATTACK_2P";
-    case 101:
+    case RaceMode::Race2P:
       return "RACE_AI_2P";
-    case 114:
+    case RaceMode::EggHunt2P:
       return "EGGHUNT_2P";
-    case 115:
+    case RaceMode::TrickOrTreat2P:
       return "TRICK_OR_TREAT_2P";
-    case 116:
+    case RaceMode::PresentHunt2P:
       return "XMAS_PRESENT_MADNESS_2P";
-    default:
-      return nullptr;
   }
+  return nullptr;
 }
 
 const char* difficulty_key(int d) {
@@ -190,16 +167,16 @@ ModeMenuPanel::ModeMenuPanel() : eng::ui::Panel("ModeMenu") {
 
 void ModeMenuPanel::mode_select() {
   Stats_Signals& s = st();
-  const int m = s.race_mode;
+  const RaceMode m = s.race_mode;
   const char* key = mode_text_key(m);
   if (!key) return;
   GameModeSelection->set_text(tr(key));
-  if (m == 0 || m == 100) {
+  if (one_player_form(m) == RaceMode::TimeAttack) {
     AIButton->set_disabled(false);
     AIOpponents->modulate = kNormal;
     AIButton->set_pressed(true);
     CheckboxActive->hide();
-  } else if (m == 1 || m == 101) {
+  } else if (is_against_opponents(m)) {
     AIButton->set_pressed(true);
     AIButton->set_disabled(true);
     AIOpponents->modulate = kGreyed;
@@ -244,7 +221,7 @@ void ModeMenuPanel::open(bool multiplayer) {
     OKButton->set_focus_neighbour(eng::ui::Side::Top, NameField1);
   }
   Stats_Signals& s = st();
-  if (multiplayer ? s.race_mode < 100 : s.race_mode >= 100) {
+  if (multiplayer != is_two_players(s.race_mode)) {
     s.race_mode = multiplayer ? two_player_form(s.race_mode) : one_player_form(s.race_mode);
     mode_select();
   }
@@ -267,7 +244,7 @@ void ModeMenuPanel::translation() {
 void ModeMenuPanel::_on_mode_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
+  const RaceMode next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();
@@ -276,7 +253,7 @@ void ModeMenuPanel::_on_mode_arrow_left_pressed() {
 void ModeMenuPanel::_on_mode_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
+  const RaceMode next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();

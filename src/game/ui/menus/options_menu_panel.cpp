@@ -12,24 +12,39 @@ using eng::tr;
 
 // --- rules --------------------------------------------------------------------------------------
 
-int season_arrow(int season, bool secret, bool right) {
-  const int last = secret ? 4 : 3;
-  if (!right) return season == 0 ? last : season - 1;
-  return season >= last ? 0 : season + 1;
+Season season_arrow(Season season, bool secret, bool right) {
+  const int n = to_int(season);
+  const int first = to_int(Season::None);
+  const int last = to_int(secret ? Season::Secret : Season::Easter);
+  if (!right) return static_cast<Season>(n == first ? last : n - 1);
+  return static_cast<Season>(n >= last ? first : n + 1);
 }
 
-int language_arrow(int locale, bool right) {
-  if (!right) return locale == 0 ? 4 : locale - 1;
-  return locale == 4 ? 0 : locale + 1;
+Locale language_arrow(Locale locale, bool right) {
+  const int n = to_int(locale);
+  const int first = to_int(kLocales.front()), last = to_int(kLocales.back());
+  if (!right) return static_cast<Locale>(n == first ? last : n - 1);
+  return static_cast<Locale>(n == last ? first : n + 1);
 }
 
-const char* locale_code(int locale) {
-  static constexpr const char* kCodes[] = {"en", "de", "fr", "ja", "ru"};
-  return locale >= 0 && locale <= 4 ? kCodes[locale] : nullptr;
+const char* locale_code(Locale locale) {
+  switch (locale) {
+    case Locale::English:
+      return "en";
+    case Locale::German:
+      return "de";
+    case Locale::French:
+      return "fr";
+    case Locale::Japanese:
+      return "ja";
+    case Locale::Russian:
+      return "ru";
+  }
+  return nullptr;
 }
 
-std::array<int, 9> title_font_sizes(int locale) {
-  if (locale == 4) return {18, 7, 10, 7, 7, 7, 10, 10, 11};
+std::array<int, 9> title_font_sizes(Locale locale) {
+  if (locale == Locale::Russian) return {18, 7, 10, 7, 7, 7, 10, 10, 11};
   return {26, 11, 13, 9, 9, 9, 13, 13, 14};
 }
 
@@ -49,10 +64,10 @@ void set_int(const char* key, int64_t v) {
   st().set_setting(key, eng::Value(v));
 }
 
-// One arrow press on the language row: records the next locale and gives it back.
-int step_locale(bool right) {
-  const int next = language_arrow(int(st().setting_int("Locale")), right);
-  set_int("Locale", next);
+// One arrow press on the language row: records the next language and gives it back.
+Locale step_locale(bool right) {
+  const Locale next = language_arrow(static_cast<Locale>(int(st().setting_int("Locale"))), right);
+  set_int("Locale", to_int(next));
   return next;
 }
 
@@ -185,13 +200,13 @@ void OptionsMenuPanel::_on_Season_arrow_right_pressed() {
 
 void OptionsMenuPanel::_on_Language_arrow_left_pressed() {
   menu_tick(1);
-  const int next = step_locale(false);
+  const Locale next = step_locale(false);
   language_changed.emit(next);
 }
 
 void OptionsMenuPanel::_on_Language_arrow_right_pressed() {
   menu_tick(1);
-  const int next = step_locale(true);
+  const Locale next = step_locale(true);
   language_changed.emit(next);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/signal.h"
 #include "engine/ui/panel.h"
+#include "game/state/locale.h"
+#include "game/state/season.h"
 
 namespace eng::ui {
 class Button;
@@ -13,14 +15,16 @@ class Label;
 
 namespace game {
 
-// The season after a season arrow, with or without the secret season in the ring.
-int season_arrow(int seasonEvent, bool secret_season, bool right);
-// The language after a language arrow (0 to 4, wrapping).
-int language_arrow(int locale, bool right);
-// Locale code of a `Locale` value, or nullptr outside 0 to 4.
-const char* locale_code(int locale);
-// Sizes of the title's nine fonts for a locale.
-std::array<int, 9> title_font_sizes(int locale);
+// The season after a season arrow, with or without the secret season in the ring. The ring
+// steps by season number, so an unlisted number steps like any other.
+Season season_arrow(Season seasonEvent, bool secret_season, bool right);
+// The language after a language arrow, wrapping round the five; steps by number like the
+// season ring.
+Locale language_arrow(Locale locale, bool right);
+// Locale code of a language ("ru"), or nullptr for an unlisted number.
+const char* locale_code(Locale locale);
+// Sizes of the title's nine fonts for a language.
+std::array<int, 9> title_font_sizes(Locale locale);
 // "ON_" or "OFF_" for a switch value (0 or less is off).
 const char* on_off_key(long long value);
 
@@ -44,8 +48,8 @@ class OptionsMenuPanel : public eng::ui::Panel {
   eng::Signal<> closed;
   // The run's season moved.
   eng::Signal<> season_changed;
-  // The stored language moved to this `Locale` value.
-  eng::Signal<int> language_changed;
+  // The stored language moved to this one.
+  eng::Signal<Locale> language_changed;
   // The big chair was switched on or off for this run.
   eng::Signal<> big_chair_changed;
 

@@ -15,11 +15,11 @@ eng::ui::ColorRect* add_secret_tint(eng::Node* parent) {
   return tint;
 }
 
-void apply_select_season(int season, eng::CanvasItem& noise, eng::CanvasItem& tint,
+void apply_select_season(Season season, eng::CanvasItem& noise, eng::CanvasItem& tint,
                          Menu_music& music) {
-  noise.visible = season == 1;
-  tint.visible = season == 4;
-  if (season >= 1 && season <= 4) {
+  noise.visible = season == Season::Halloween;
+  tint.visible = season == Season::Secret;
+  if (season != Season::None && season_from_int(to_int(season))) {
     const Season_music m = season_music(season, kMenuMusic);
     music.set_stream(m.stream, m.volume_db);
   }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/node.h"
+#include "game/state/season.h"
 
 namespace eng {
 class CanvasItem;
@@ -21,9 +22,9 @@ class Menu_music;
 // mouse through to the buttons below.
 eng::ui::ColorRect* add_secret_tint(eng::Node* parent);
 
-// Dresses a select screen for `season`: the noise for one, the wash for four, and the season's
-// menu piece for any of the four (the plain piece stays otherwise).
-void apply_select_season(int season, eng::CanvasItem& noise, eng::CanvasItem& tint,
+// Dresses a select screen for `season`: the noise for Halloween, the wash for the secret season,
+// and the season's menu piece for any season (the plain piece stays otherwise).
+void apply_select_season(Season season, eng::CanvasItem& noise, eng::CanvasItem& tint,
                          Menu_music& music);
 
 // Moves on to the select screen `scene` with a tick; the menu piece carries on there from where

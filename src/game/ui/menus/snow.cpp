@@ -40,7 +40,7 @@ void Snow_flakes::_draw(eng::Canvas& canvas) {
 
 void Falling_Snow::_ready() {
   const Stats_Signals* s = stats();
-  if (!s || s->seasonEvent != 2) queue_free();
+  if (!s || s->seasonEvent != Season::Christmas) queue_free();
 }
 
 }  // namespace game

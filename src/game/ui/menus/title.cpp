@@ -33,64 +33,59 @@ using eng::Vec2;
 
 // --- rules --------------------------------------------------------------------------------------
 
-int season_from_date(const eng::Date& d) {
-  if ((d.month == 3 && d.day >= 15) || d.month == 4) return 3;
-  if (d.month == 10) return 1;
-  if (d.month == 12) return 2;
-  return 0;
+Season season_from_date(const eng::Date& d) {
+  if ((d.month == 3 && d.day >= 15) || d.month == 4) return Season::Easter;
+  if (d.month == 10) return Season::Halloween;
+  if (d.month == 12) return Season::Christmas;
+  return Season::None;
 }
 
-int locale_from_language(std::string_view code) {
+Locale locale_from_language(std::string_view code) {
   std::string c(code.substr(0, 2));
   for (char& ch : c)
     ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  if (code.size() > 2 && code[2] != '_' && code[2] != '-' && code[2] != '.') return 0;
-  if (c == "de") return 1;
-  if (c == "fr") return 2;
-  if (c == "ja") return 3;
-  if (c == "ru") return 4;
-  return 0;
+  if (code.size() > 2 && code[2] != '_' && code[2] != '-' && code[2] != '.') return Locale::English;
+  if (c == "de") return Locale::German;
+  if (c == "fr") return Locale::French;
+  if (c == "ja") return Locale::Japanese;
+  if (c == "ru") return Locale::Russian;
+  return Locale::English;
 }
 
-const std::vector<int>& modes_dropped_in_season(int seasonEvent) {
-  static const std::vector<int> kAll{14, 114, 15, 115, 16, 116};
-  static const std::vector<int> kHalloween{14, 114, 16, 116};
-  static const std::vector<int> kXmas{14, 114, 15, 115};
-  static const std::vector<int> kEaster{15, 115, 16, 116};
-  static const std::vector<int> kNone{};
-  switch (seasonEvent) {
-    case 0:
-    case 4:
-      return kAll;
-    case 1:
-      return kHalloween;
-    case 2:
-      return kXmas;
-    case 3:
-      return kEaster;
-    default:
-      return kNone;
-  }
+bool mode_dropped_in_season(Season season, RaceMode mode) {
+  // An unlisted season number drops nothing.
+  if (!season_from_int(to_int(season))) return false;
+  return is_collect(mode) && collect_mode(season) != one_player_form(mode);
 }
 
-std::pair<int, int> background_range(int seasonEvent) {
-  switch (seasonEvent) {
-    case 1:
+std::pair<int, int> background_range(Season season) {
+  switch (season) {
+    case Season::Halloween:
       return {0, 24};
-    case 2:
+    case Season::Christmas:
       return {32, 43};
-    case 3:
+    case Season::Easter:
       return {44, 50};
-    case 4:
+    case Season::Secret:
       return {26, 31};
     default:
       return {25, 25};
   }
 }
 
-const char* season_text_key(int seasonEvent) {
-  static constexpr const char* kKeys[] = {"NORMAL_", "HALLOWEEN", "XMAS", "EASTER", "SWINGERSCLUB"};
-  return seasonEvent >= 0 && seasonEvent <= 4 ? kKeys[seasonEvent] : "NORMAL_";
+const char* season_text_key(Season season) {
+  switch (season) {
+    case Season::Halloween:
+      return "HALLOWEEN";
+    case Season::Christmas:
+      return "XMAS";
+    case Season::Easter:
+      return "EASTER";
+    case Season::Secret:
+      return "SWINGERSCLUB";
+    default:
+      return "NORMAL_";
+  }
 }
 
 Volume_step volume_step(double ui, double db, bool right) {
@@ -112,9 +107,10 @@ std::string volume_text(double ui) {
 
 namespace {
 
-constexpr const char* kWalkerSheets[] = {"Player/Char1.png", "Player/Char1_halloween.png",
-                                         "Player/Char1_Xmas.png", "Player/Char1_easter.png",
-                                         "Player/Char1_naked.png"};
+// One walker sheet per season, in the order of the season numbers.
+constexpr std::array<const char*, kSeasons.size()> kWalkerSheets = {
+    "Player/Char1.png", "Player/Char1_halloween.png", "Player/Char1_Xmas.png",
+    "Player/Char1_easter.png", "Player/Char1_naked.png"};
 
 Stats_Signals& st() {
   return *stats();
@@ -138,7 +134,7 @@ void step_music_volume(bool right) {
 
 Title::Title() : eng::Node("Title") {
   for (size_t i = 0; i < kTitleFonts.size(); ++i)
-    eng::fonts().define(kTitleFonts[i], title_font_sizes(0)[i]);
+    eng::fonts().define(kTitleFonts[i], title_font_sizes(Locale::English)[i]);
   for (int i = 0; i <= 50; ++i)
     backgroundpool.push_back(background_picture(i));
   layer = add<eng::CanvasLayer>("CanvasLayer");
@@ -156,7 +152,7 @@ Title::Title() : eng::Node("Title") {
       static_cast<OptionsMenuPanel*>(layer->add_child(std::make_unique<OptionsMenuPanel>()));
   OptionsMenu->closed.connect(this, [this] { _on_OptionsMenu_closed(); });
   OptionsMenu->season_changed.connect(this, [this] { season_select(); });
-  OptionsMenu->language_changed.connect(this, [this](int locale) {
+  OptionsMenu->language_changed.connect(this, [this](Locale locale) {
     translation();
     remapInputs(locale);
   });
@@ -320,7 +316,7 @@ void Title::_ready() {
   ModeMenu->difficulty_row_look(s->addAI);
   OptionsMenu->show_switch_rows();
   translation();
-  remapInputs(int(s->setting_int("Locale")));
+  remapInputs(s->locale().value_or(Locale::English));
   ModeMenu->NameField1->set_text(s->playerName1);
   ModeMenu->NameField2->set_text(s->playerName2);
 }
@@ -331,8 +327,8 @@ void Title::check_date() {
   s.seasonEvent = season_from_date(eng::os().today());
   if (s.setting_int("LocaleChecked") == 0) {
     const auto langs = eng::os().preferred_languages();
-    s.set_setting("Locale",
-                  eng::Value(int64_t(langs.empty() ? 0 : locale_from_language(langs.front()))));
+    const Locale first = langs.empty() ? Locale::English : locale_from_language(langs.front());
+    s.set_setting("Locale", eng::Value(int64_t(to_int(first))));
     s.set_setting("LocaleChecked", eng::Value(int64_t(1)));
     s.save_data();
   }
@@ -341,11 +337,11 @@ void Title::check_date() {
 
 void Title::season_select() {
   Stats_Signals& s = st();
-  const int season = s.seasonEvent;
-  if (season < 0 || season > 4) return;
+  const Season season = s.seasonEvent;
+  if (!season_from_int(to_int(season))) return;
   OptionsMenu->Season.value->set_text(tr(season_text_key(season)));
   const Season_music m = season_music(season, kTitleMusic);
-  if (season == 0) {
+  if (season == Season::None) {
     if (music->stream() != kTitleMusic) {
       music->set_stream(kTitleMusic, 0.0);
       music->play(0.0);
@@ -358,30 +354,29 @@ void Title::season_select() {
   const int bg = lo == hi ? lo : int(eng::rng().randi_range(lo, hi));
   s.currentBackground = bg;
   Background->set_texture(backgroundpool[size_t(bg)]);
-  Noise->visible = season == 1;
-  Snow->visible = season == 2;
-  Halloween_Edition->visible = season == 1;
-  Xmas_Edition->visible = season == 2;
-  Easter_Edition->visible = season == 3;
-  SwingersClub->visible = season == 4;
-  Player_move->set_texture(kWalkerSheets[season]);
-  Player_move2->set_texture(kWalkerSheets[season]);
-  const auto& dropped = modes_dropped_in_season(season);
-  if (std::find(dropped.begin(), dropped.end(), s.race_mode) != dropped.end()) {
-    s.race_mode = 0;
+  Noise->visible = season == Season::Halloween;
+  Snow->visible = season == Season::Christmas;
+  Halloween_Edition->visible = season == Season::Halloween;
+  Xmas_Edition->visible = season == Season::Christmas;
+  Easter_Edition->visible = season == Season::Easter;
+  SwingersClub->visible = season == Season::Secret;
+  Player_move->set_texture(kWalkerSheets[size_t(to_int(season))]);
+  Player_move2->set_texture(kWalkerSheets[size_t(to_int(season))]);
+  if (mode_dropped_in_season(season, s.race_mode)) {
+    s.race_mode = RaceMode::TimeAttack;
     ModeMenu->mode_select();
   }
 }
 
 void Title::translation() {
   Stats_Signals& s = st();
-  const int locale = int(s.setting_int("Locale"));
-  if (const char* codeName = locale_code(locale)) {
-    eng::translations().set_locale(std::string_view(codeName));
-    const auto sizes = title_font_sizes(locale);
+  if (const std::optional<Locale> locale = s.locale()) {
+    eng::translations().set_locale(std::string_view(locale_code(*locale)));
+    const auto sizes = title_font_sizes(*locale);
     for (size_t i = 0; i < kTitleFonts.size(); ++i)
       eng::fonts().set_size(kTitleFonts[i], sizes[i]);
-    eng::fonts().set_face(locale == 3 ? eng::FontFace::Japanese : eng::FontFace::Latin);
+    eng::fonts().set_face(locale == Locale::Japanese ? eng::FontFace::Japanese
+                                                     : eng::FontFace::Latin);
   }
   Play->text = tr("SINGLEPLAYER");
   Play2->text = tr("TWOPLAYERS");
@@ -402,10 +397,11 @@ void Title::translation() {
   QuitDialog->translation();
 }
 
-void Title::remapInputs(int language) {
+void Title::remapInputs(Locale language) {
   if (!tree()) return;
   const eng::Player2Keys keys = eng::remap_player2_keys(
-      tree()->input(), language == 2 ? eng::KeyboardLayout::Azerty : eng::KeyboardLayout::Qwerty);
+      tree()->input(),
+      language == Locale::French ? eng::KeyboardLayout::Azerty : eng::KeyboardLayout::Qwerty);
   W->set_text(std::string(eng::key_name(keys.up)));
   A->set_text(std::string(eng::key_name(keys.left)));
   W_prompt = "UI/button prompts/Keyboard_" + std::string(eng::key_name(keys.up)) + "_anim";
@@ -590,10 +586,10 @@ void Title::_on_FullscreenButton_toggled(bool) {
 void Title::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
   Stats_Signals& s = st();
   if (c == "plumtreesong") {
-    s.seasonEvent = 4;
+    s.seasonEvent = Season::Secret;
     season_select();
     s.set_setting("SecretSeason", eng::Value(int64_t(1)));
-    s.set_setting("Season", eng::Value(int64_t(4)));
+    s.set_setting("Season", eng::Value(int64_t(to_int(Season::Secret))));
     s.save_data();
   } else if (c == "rustyhorsefarm") {
     s.set_setting("BigChairMode", eng::Value(int64_t(1)));

@@ -8,7 +8,10 @@
 
 #include "engine/core/node.h"
 #include "engine/os/os.h"
+#include "game/state/locale.h"
+#include "game/state/race_mode.h"
 #include "game/state/save_store.h"
+#include "game/state/season.h"
 #include "game/ui/menus/menu_scenes.h"
 
 namespace eng {
@@ -39,18 +42,18 @@ inline constexpr std::array<const char*, 9> kTitleFonts{
 
 // --- rules of the start-up and the main screen ------------------------------------------------
 
-// The season a date falls in: 15 March to 30 April Easter (3), October Halloween (1), December
-// Christmas (2), otherwise none (0).
-int season_from_date(const eng::Date& date);
-// `Locale` for a system language code on the first start: de 1, fr 2, ja 3, ru 4, else 0 (the
-// two-letter code in either case).
-int locale_from_language(std::string_view code);
-// The race modes that a season's look drops to time attack.
-const std::vector<int>& modes_dropped_in_season(int seasonEvent);
+// The season a date falls in: 15 March to 30 April Easter, October Halloween, December
+// Christmas, otherwise none.
+Season season_from_date(const eng::Date& date);
+// The language for a system language code on the first start: de, fr, ja and ru have their own,
+// everything else is English (the two-letter code in either case).
+Locale locale_from_language(std::string_view code);
+// Whether a season's look drops the mode to time attack: every hunt but the season's own.
+bool mode_dropped_in_season(Season seasonEvent, RaceMode race_mode);
 // The background pool index range of a season (first, last).
-std::pair<int, int> background_range(int seasonEvent);
+std::pair<int, int> background_range(Season seasonEvent);
 // Translation key of the season row's value.
-const char* season_text_key(int seasonEvent);
+const char* season_text_key(Season seasonEvent);
 
 // The music volume after one arrow press: the shown value in tenths, the stored level and the
 // level the music bus takes (silence at 0).
@@ -127,7 +130,7 @@ class Title : public eng::Node {
   void check_date();
   void season_select();
   void translation();
-  void remapInputs(int language);
+  void remapInputs(Locale language);
   void _on_CheatCodeDetector_cheat_detected(const std::string& code);
   void _on_SecretCode_toggled(bool pressed);
   void _on_SecretTextfield_text_entered(const std::string& text);

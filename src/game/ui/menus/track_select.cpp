@@ -54,23 +54,20 @@ std::string record_time_text(double seconds) {
   return fmt::format("{:02d}.{:02d}", secs, hundredths);
 }
 
-Track_records track_records_text(int race_mode, int track, int laps) {
+Track_records track_records_text(RaceMode race_mode, int track, int laps) {
   const Stats_Signals* s = stats();
   Track_records out;
   if (!s) return out;
   const char* table = nullptr;
   const char* word = nullptr;
-  switch (race_mode) {
-    case 14:
-    case 114:
+  switch (one_player_form(race_mode)) {
+    case RaceMode::EggHunt:
       table = "Egg_Records", word = "EGGS";
       break;
-    case 15:
-    case 115:
+    case RaceMode::TrickOrTreat:
       table = "Sweets_Records", word = "SWEETS";
       break;
-    case 16:
-    case 116:
+    case RaceMode::PresentHunt:
       table = "Presents_Records", word = "PRESENTS";
       break;
     default:
@@ -393,10 +390,9 @@ void Track_select::_ready() {
   Title->text = tr("TITLE");
   arrow_left_track->grab_focus();
   // 4. Season.
-  const int season = s->seasonEvent;
-  apply_select_season(season, *Noise, *SecretTint, *music);
+  apply_select_season(s->seasonEvent, *Noise, *SecretTint, *music);
   // 5.
-  if (is_collect_mode(s->race_mode))
+  if (is_collect(s->race_mode))
     for (eng::CanvasItem* c :
          {static_cast<eng::CanvasItem*>(Rounds_no), static_cast<eng::CanvasItem*>(Rounds),
           static_cast<eng::CanvasItem*>(arrow_left_rounds),
@@ -424,7 +420,7 @@ void Track_select::_ready() {
   track_select();
   // 9. and 10.
   Rounds_no->set_text(std::to_string(s->max_rounds));
-  const bool ru = s->setting_int("Locale") == 4;
+  const bool ru = s->locale() == Locale::Russian;
   eng::fonts().set_size(kOptionsFont, ru ? 10 : 12);
   eng::fonts().set_size(kSelectChairFont, ru ? 7 : 9);
 }

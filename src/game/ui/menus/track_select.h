@@ -42,7 +42,7 @@ struct Track_records {
   std::string round;
   bool shows_round = true;
 };
-Track_records track_records_text(int race_mode, int track, int laps);
+Track_records track_records_text(RaceMode race_mode, int track, int laps);
 // Laps and tracks after an arrow, wrapping.
 int track_arrow(int track, bool right);
 int laps_arrow(int laps, bool right);

@@ -41,13 +41,6 @@ constexpr Place_look kPlaces[6] = {
     {{1, 1, 1, 1}, "6th!", -1},
 };
 
-bool time_mode_one(int mode) {
-  return mode == 0 || mode == 1;
-}
-bool time_mode_two(int mode) {
-  return mode == 100 || mode == 101;
-}
-
 // --- what each race mode shows and hides at set-up ----------------------------------------------
 
 enum class G {
@@ -116,32 +109,35 @@ std::vector<const char*> paths_of(G g) {
 }
 
 struct Mode_setup {
-  int mode;
+  RaceMode mode;
   std::initializer_list<G> shown;
   std::initializer_list<G> hidden;
 };
 
 // clang-format off
 const Mode_setup kModeSetups[] = {
-    {0, {G::OnePlayer}, {G::TwoPlayers, G::Easter1, G::Halloween1, G::XMas1, G::Race1}},
-    {1, {G::OnePlayer, G::Race1},
+    {RaceMode::TimeAttack, {G::OnePlayer},
+        {G::TwoPlayers, G::Easter1, G::Halloween1, G::XMas1, G::Race1}},
+    {RaceMode::Race, {G::OnePlayer, G::Race1},
         {G::TwoPlayers, G::OneTimeLabels, G::Easter1, G::Halloween1, G::XMas1}},
-    {14, {G::OnePlayer, G::Easter1},
+    {RaceMode::EggHunt, {G::OnePlayer, G::Easter1},
         {G::TwoPlayers, G::OneTimeLabels, G::Halloween1, G::XMas1, G::Race1}},
-    {15, {G::Halloween1}, {G::TwoPlayers, G::OneTimeLabels, G::Easter1, G::XMas1, G::Race1}},
-    {16, {G::OnePlayer, G::XMas1},
+    {RaceMode::TrickOrTreat, {G::Halloween1},
+        {G::TwoPlayers, G::OneTimeLabels, G::Easter1, G::XMas1, G::Race1}},
+    {RaceMode::PresentHunt, {G::OnePlayer, G::XMas1},
         {G::TwoPlayers, G::OneTimeLabels, G::Halloween1, G::Easter1, G::Race1}},
-    {100, {G::TwoPlayers}, {G::OnePlayer, G::PlayerMenus, G::TwoCollect, G::Race}},
-    {101, {G::TwoPlayers},
+    {RaceMode::TimeAttack2P, {G::TwoPlayers},
+        {G::OnePlayer, G::PlayerMenus, G::TwoCollect, G::Race}},
+    {RaceMode::Race2P, {G::TwoPlayers},
         {G::OnePlayer, G::PlayerMenus, G::FinishLabels, G::TwoCollect, G::TwoTimeLabels,
          G::TwoRecordLabels, G::Race}},
-    {114, {G::TwoPlayers, G::Easter2P},
+    {RaceMode::EggHunt2P, {G::TwoPlayers, G::Easter2P},
         {G::OnePlayer, G::PlayerMenus, G::TwoTimeLabels, G::TwoRecordLabels, G::Halloween2P,
          G::XMas2P, G::Race}},
-    {115, {G::TwoPlayers, G::Halloween2P},
+    {RaceMode::TrickOrTreat2P, {G::TwoPlayers, G::Halloween2P},
         {G::OnePlayer, G::PlayerMenus, G::TwoTimeLabels, G::TwoRecordLabels, G::Easter2P,
          G::XMas2P, G::Race}},
-    {116, {G::TwoPlayers, G::XMas2P},
+    {RaceMode::PresentHunt2P, {G::TwoPlayers, G::XMas2P},
         {G::OnePlayer, G::PlayerMenus, G::TwoTimeLabels, G::TwoRecordLabels, G::Halloween2P,
          G::Easter2P, G::Race}},
 };
@@ -209,19 +205,19 @@ void write_count(const Result_panel& p, const Collect_counts& c, const Collect_k
 
 // The collect modes: which record and which counts belong to them.
 struct Collect_mode {
-  int one_mode;
+  RaceMode one_mode;
   RecordKind kind;
   std::initializer_list<Count> setup_counts;
 };
 const Collect_mode kCollectModes[] = {
-    {14, RecordKind::Eggs, {Count::Eggs}},
-    {15, RecordKind::Sweets, {Count::Sweets, Count::Ghosts, Count::Score}},
-    {16, RecordKind::Presents, {Count::Presents}},
+    {RaceMode::EggHunt, RecordKind::Eggs, {Count::Eggs}},
+    {RaceMode::TrickOrTreat, RecordKind::Sweets, {Count::Sweets, Count::Ghosts, Count::Score}},
+    {RaceMode::PresentHunt, RecordKind::Presents, {Count::Presents}},
 };
 
-const Collect_mode* collect_mode(int race_mode) {
+const Collect_mode* collect_mode_of(RaceMode race_mode) {
   for (const Collect_mode& m : kCollectModes)
-    if (race_mode == m.one_mode || race_mode == m.one_mode + 100) return &m;
+    if (one_player_form(race_mode) == m.one_mode) return &m;
   return nullptr;
 }
 
@@ -303,7 +299,7 @@ void Finish::_ready() {
     if (b) b->pressed.connect(this, [this] { title(); });
 }
 
-void Finish::set_up_mode(int race_mode) {
+void Finish::set_up_mode(RaceMode race_mode) {
   const auto row = std::find_if(std::begin(kModeSetups), std::end(kModeSetups),
                                 [&](const Mode_setup& m) { return m.mode == race_mode; });
   if (row == std::end(kModeSetups)) return;
@@ -313,14 +309,14 @@ void Finish::set_up_mode(int race_mode) {
   for (G g : row->hidden)
     for (const char* path : paths_of(g))
       set_visible(get<eng::CanvasItem>(path), false);
-  if (race_mode == 1 || race_mode == 101) {
+  if (is_against_opponents(race_mode)) {
     placementCounter = 1;
-    for (RichLabel* n : (race_mode == 1 ? raceOne : race2P).names)
+    for (RichLabel* n : (is_two_players(race_mode) ? race2P : raceOne).names)
       if (n) n->text = "---";
   }
-  const Collect_mode* cm = collect_mode(race_mode);
+  const Collect_mode* cm = collect_mode_of(race_mode);
   if (!cm) return;
-  const bool two = race_mode >= 100;
+  const bool two = is_two_players(race_mode);
   for (Count c : cm->setup_counts) {
     if (two) {
       write_count(p1, countsP1, kSetupKeysTwo, c);
@@ -390,14 +386,17 @@ void Finish::show_presents_records(int track) {
 void Finish::offer_time(RecordKind kind, int track, const std::optional<Hundredths>& v1,
                         const std::optional<Hundredths>& v2, bool lap) {
   Stats_Signals* s = stats();
-  const int mode = s->race_mode;
+  const RaceMode mode = s->race_mode;
+  // Only the lap races show a time record; the hunts count instead.
+  const bool one_player_times = is_lap_race(mode) && !is_two_players(mode);
+  const bool two_player_times = is_lap_race(mode) && is_two_players(mode);
   const int laps = s->max_rounds;
   const bool p1_won = v1 && offer_record(*s, kind, track, laps, s->playerName1, *v1);
-  if (p1_won && time_mode_one(mode)) {
+  if (p1_won && one_player_times) {
     set_visible(one.newRecord, true);
     (lap ? _newRecordOne : _newTrackRecordOne) = true;
   }
-  if (p1_won && time_mode_two(mode)) {
+  if (p1_won && two_player_times) {
     if (lap) {
       set_visible(p2.newRecord, false);
       _newRecordP2 = false;
@@ -406,7 +405,7 @@ void Finish::offer_time(RecordKind kind, int track, const std::optional<Hundredt
     _newRecordP1 = true;
   }
   const bool p2_won = v2 && offer_record(*s, kind, track, laps, s->playerName2, *v2);
-  if (p2_won && time_mode_two(mode)) {
+  if (p2_won && two_player_times) {
     if (lap) {
       set_visible(p1.newRecord, false);
       _newRecordP1 = false;
@@ -441,21 +440,21 @@ void Finish::check_track_record(int track) {
 void Finish::check_collect(RecordKind kind, int track) {
   Stats_Signals* s = stats();
   if (!s) return;
-  const int mode = s->race_mode;
-  const Collect_mode* cm = collect_mode(mode);
+  const bool two = is_two_players(s->race_mode);
+  const Collect_mode* cm = collect_mode_of(s->race_mode);
   const bool own = cm && cm->kind == kind;
   const std::string table = record_table(kind, track);
   auto rewrite = [&](const Result_panel& p) {
     if (Label* l = record_label(p, kind); l && !table.empty())
       l->text = count_record_text(s->record(table, std::size_t(track)));
   };
-  if (own && mode < 100 &&
+  if (own && !two &&
       offer_record(*s, kind, track, s->max_rounds, s->playerName1, record_value(kind, countsOne))) {
     rewrite(one);
     set_visible(one.newRecord, true);
     _newRecordOne = true;
   }
-  if (own && mode >= 100) {
+  if (own && two) {
     if (offer_record(*s, kind, track, s->max_rounds, s->playerName1,
                      record_value(kind, countsP1))) {
       rewrite(p1);
@@ -494,12 +493,12 @@ bool Finish::players_still(bool two) const {
 
 // The blink step ends every check; the callers only ever run it in their own modes.
 void Finish::blink_step(bool with_confetti, bool one_flag) {
-  const int mode = stats()->race_mode;
-  if (mode < 100 && players_still(false) && one_flag) {
+  const bool two = is_two_players(stats()->race_mode);
+  if (!two && players_still(false) && one_flag) {
     blink(one, with_confetti);
     if (newRecordSound) newRecordSound->play();
   }
-  if (mode < 100 || !players_still(true)) return;
+  if (!two || !players_still(true)) return;
   for (auto [flag, panel] : {std::pair{_newRecordP1, &p1}, std::pair{_newRecordP2, &p2}}) {
     if (!flag) continue;
     blink(*panel, with_confetti);
@@ -546,14 +545,14 @@ void Finish::finish(int player_id) {
   if (!s || !valid_racer(player_id)) return;
   s->playersFinished[std::size_t(player_id - 1)] = 1;
   const int S = int(s->playersFinished[0] == 1) + int(s->playersFinished[1] == 1);
-  const int mode = s->race_mode;
+  const RaceMode mode = s->race_mode;
   const int track = s->trackNo;
   const bool p1_done = s->playersFinished[0] == 1;
   Result_panel* mine = panel_of_player(player_id);
   const bool my_flag = player_id == 1 ? _newRecordP1 : player_id == 2 && _newRecordP2;
   Button* focus = nullptr;
 
-  if (mode == 100 && mine && (S == 1 || S == 2)) {  // cases A and B
+  if (mode == RaceMode::TimeAttack2P && mine && (S == 1 || S == 2)) {  // cases A and B
     if (S == 1)
       s->allow_movement[std::size_t(player_id - 1)] = false;
     else
@@ -569,7 +568,7 @@ void Finish::finish(int player_id) {
       if (newRecordSound) newRecordSound->play();
     }
     show();
-  } else if (mode == 101 && S <= 2) {  // cases C and D
+  } else if (mode == RaceMode::Race2P && S <= 2) {  // cases C and D
     if (S < 2)
       s->allow_movement[std::size_t(player_id - 1)] = false;
     else
@@ -588,30 +587,30 @@ void Finish::finish(int player_id) {
       }
     }
     show();
-  } else if ((mode == 114 || mode == 115 || mode == 116) && S == 2) {  // case E
+  } else if (is_collect(mode) && is_two_players(mode) && S == 2) {  // case E
     collect_result(mode, track);
     return;
-  } else if ((mode == 0 || mode == 1 || mode == 14 || mode == 15 || mode == 16) && p1_done) {
+  } else if (race_mode_from_int(to_int(mode)) && !is_two_players(mode) && p1_done) {
     // cases F, G and H
     stop_players();
-    if (mode <= 1 && player_id == 1) {
+    if (is_lap_race(mode) && player_id == 1) {
       check_round_record(track);
       check_track_record(track);
-    } else if (mode == 15) {
+    } else if (mode == RaceMode::TrickOrTreat) {
       check_sweets_record(track);
-    } else if (mode == 14 || mode == 16) {
+    } else if (mode == RaceMode::EggHunt || mode == RaceMode::PresentHunt) {
       check_egg_record(track);
       check_presents_record(track);
     }
     show();
-    const bool flag = mode <= 1 ? (_newRecordOne || _newTrackRecordOne) : _newRecordOne;
+    const bool flag = is_lap_race(mode) ? (_newRecordOne || _newTrackRecordOne) : _newRecordOne;
     if (player_id == 1 && flag) {
       blink(one, true);
       if (newRecordSound) newRecordSound->play();
     }
     focus = one.restart;
-    if (mode == 15) s->sweetsSoundPitch1 = 1;
-    if (mode == 14 || mode == 16)
+    if (mode == RaceMode::TrickOrTreat) s->sweetsSoundPitch1 = 1;
+    if (mode == RaceMode::EggHunt || mode == RaceMode::PresentHunt)
       s->eggSoundPitch1 = s->sweetsSoundPitch1 = s->presentSoundPitch1 = 1;
   } else {
     return;
@@ -619,9 +618,9 @@ void Finish::finish(int player_id) {
   if (focus) focus->grab_focus();
 }
 
-void Finish::collect_result(int mode, int track) {
+void Finish::collect_result(RaceMode mode, int track) {
   Stats_Signals* s = stats();
-  const Collect_mode* cm = collect_mode(mode);
+  const Collect_mode* cm = collect_mode_of(mode);
   auto compared = [&](const Collect_counts& c) {
     return cm->kind == RecordKind::Eggs     ? c.eggs
            : cm->kind == RecordKind::Sweets ? c.sweets
@@ -651,8 +650,8 @@ void Finish::collect_result(int mode, int track) {
 
 // --- collect counters ----------------------------------------------------------------------------
 
-Collect_counts* Finish::counts_of(int race_mode, int player_id) {
-  if (race_mode < 100) return player_id == 1 ? &countsOne : nullptr;
+Collect_counts* Finish::counts_of(RaceMode race_mode, int player_id) {
+  if (!is_two_players(race_mode)) return player_id == 1 ? &countsOne : nullptr;
   return player_id == 1 ? &countsP1 : player_id == 2 ? &countsP2 : nullptr;
 }
 
@@ -660,12 +659,12 @@ void Finish::count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
                    std::initializer_list<int> which) {
   Stats_Signals* s = stats();
   if (!s) return;
-  const Collect_mode* cm = collect_mode(s->race_mode);
+  const Collect_mode* cm = collect_mode_of(s->race_mode);
   if (!cm || cm->kind != kind) return;
   Collect_counts* c = counts_of(s->race_mode, player_id);
   if (!c) return;
   add(*c);
-  const bool two = s->race_mode >= 100;
+  const bool two = is_two_players(s->race_mode);
   const Result_panel& panel = !two ? one : player_id == 1 ? p1 : p2;
   for (int w : which)
     write_count(panel, *c, two ? kCountKeysTwo : kCountKeysOne, Count(w));

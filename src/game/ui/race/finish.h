@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "game/state/race_mode.h"
 #include "game/ui/race/race_clock.h"
 #include "game/ui/race/records.h"
 
@@ -152,7 +153,7 @@ class Finish : public eng::ui::Control {
 
  private:
   void find_elements();
-  void set_up_mode(int race_mode);
+  void set_up_mode(RaceMode race_mode);
   void offer_time(RecordKind kind, int track, const std::optional<Hundredths>& p1_value,
                   const std::optional<Hundredths>& p2_value, bool lap);
   void check_collect(RecordKind kind, int track);
@@ -160,10 +161,10 @@ class Finish : public eng::ui::Control {
   void blink(Result_panel& panel, bool with_confetti);
   void show_place(Result_panel& panel, int place);
   void fill_row(Results_table& table, int player_id, Hundredths time, Hundredths timePlus);
-  void collect_result(int mode, int track);
+  void collect_result(RaceMode mode, int track);
   void count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
              std::initializer_list<int> labels);
-  Collect_counts* counts_of(int race_mode, int player_id);
+  Collect_counts* counts_of(RaceMode race_mode, int player_id);
   Result_panel* panel_of_player(int player_id);
   void show_buttons(Result_panel& panel);
   bool players_still(bool two) const;

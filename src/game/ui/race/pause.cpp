@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRussian = 4;
 constexpr int kButtonFontSize = 12;
 constexpr int kButtonFontSizeRu = 10;
 
@@ -65,7 +64,7 @@ void Pause::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
   s->bus.pausing.pause.connect(this, [this] { pause(); });
-  const bool russian = s->setting_int("Locale") == kRussian;
+  const bool russian = s->locale() == Locale::Russian;
   for (const Pause_button& b : kButtons) {
     eng::fonts().define(b.font, kButtonFontSize);
     eng::fonts().set_size(b.font, russian ? kButtonFontSizeRu : kButtonFontSize);

@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 constexpr const char* kCountdownPad = "        ";  // the countdown digit sits right of centre
-constexpr int kRussian = 4;
 constexpr eng::Rect2 kCounterRect{{100, 60}, {120, 30}};
 
 struct Arrow_sprite {
@@ -45,7 +44,7 @@ void set_all_movement(bool allowed) {
 
 // --- countdown frame ---------------------------------------------------------------------------
 
-Race_screen::Race_screen(std::string name, int mode, std::string key, std::vector<Race_font> f)
+Race_screen::Race_screen(std::string name, RaceMode mode, std::string key, std::vector<Race_font> f)
     : eng::ui::Control(std::move(name)),
       own_race_mode(mode),
       start_text_key(std::move(key)),
@@ -95,7 +94,7 @@ void Race_screen::_ready() {
   if (Start_countdown)
     Start_countdown->timeout.connect(this, [this] { _on_Start_countdown_timeout(); });
   subscribe();
-  const bool russian = s->setting_int("Locale") == kRussian;
+  const bool russian = s->locale() == Locale::Russian;
   for (const Race_font& f : screen_fonts) {
     eng::fonts().define(f.name, f.size, true);
     eng::fonts().set_size(f.name, russian ? f.size_ru : f.size);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "game/state/race_mode.h"
 #include "game/ui/race/race_clock.h"
 
 namespace eng {
@@ -31,11 +32,11 @@ struct Race_font {
 // holds all racers until BeforeRace reports, counts 3, 2, 1 and releases them at GO.
 class Race_screen : public eng::ui::Control {
  public:
-  Race_screen(std::string name, int own_race_mode, std::string start_text_key,
+  Race_screen(std::string name, RaceMode own_race_mode, std::string start_text_key,
               std::vector<Race_font> fonts);
   ~Race_screen() override;
 
-  const int own_race_mode;
+  const RaceMode own_race_mode;
   const std::string start_text_key;
   const std::vector<Race_font> screen_fonts;
 

@@ -11,10 +11,8 @@ std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(std::string na
   return std::make_unique<FakeConfettiParticles>(std::move(name));
 }
 
-bool race_mode_playable(int race_mode) {
-  static constexpr int kModesWithScreens[] = {0, 1, 100, 101};
-  return std::find(std::begin(kModesWithScreens), std::end(kModesWithScreens), race_mode) !=
-         std::end(kModesWithScreens);
+bool race_mode_playable(RaceMode race_mode) {
+  return is_lap_race(race_mode);
 }
 
 int connect_race_screens(eng::Node& scene) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/effects/confetti.h"
+#include "game/state/race_mode.h"
 #include "game/ui/race/finish.h"
 #include "game/ui/race/pause.h"
 #include "game/ui/race/race_ui.h"
@@ -36,6 +37,6 @@ int connect_race_screens(eng::Node& scene);
 
 // Whether the levels carry a race screen for this race mode, so a race in it can be run. The
 // seasonal hunts have none, so the menus do not offer them.
-bool race_mode_playable(int race_mode);
+bool race_mode_playable(RaceMode race_mode);
 
 }  // namespace game

@@ -30,7 +30,8 @@ std::string lap_text(int lap) {
 
 }  // namespace
 
-RaceUI::RaceUI() : Racing_screen("RaceUI", 0, "TEXT_START", {{kStartFont, 24, 20}}) {}
+RaceUI::RaceUI()
+    : Racing_screen("RaceUI", RaceMode::TimeAttack, "TEXT_START", {{kStartFont, 24, 20}}) {}
 
 bool RaceUI::clock_running(int) const {
   return true;  // from start-up on; the run-up crossing sets it back to 0

@@ -41,7 +41,7 @@ std::string suffix_name(const char* base, int index) {
 }  // namespace
 
 RaceUI2Players::RaceUI2Players()
-    : Racing_screen("RaceUI2Players", 100, "TEXT_START",
+    : Racing_screen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
                     {{kStartFont, 24, 20}, {kRoundFont, 10, 8}, {kTimesFont, 8, 8}}) {}
 
 bool RaceUI2Players::clock_running(int) const {

@@ -38,7 +38,7 @@ const Slot_table RaceUI2Players_AI::kSlots{
     {{"P1", 1}, {"P2", 2}, {"AI1", 3}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}}};
 
 RaceUI2Players_AI::RaceUI2Players_AI()
-    : Opponents_race_screen("RaceUI2Players_AI", 101, kSlots, 2, {"/", "/6", "s", "s"},
+    : Opponents_race_screen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
                             {{kStartFont, 24, 20}}) {}
 
 void RaceUI2Players_AI::set_up_screen() {

@@ -26,7 +26,7 @@ const char* player_code(int player) {
 
 // --- shared by both screens ----------------------------------------------------------------------
 
-Opponents_race_screen::Opponents_race_screen(std::string name, int race_mode,
+Opponents_race_screen::Opponents_race_screen(std::string name, RaceMode race_mode,
                                              const Slot_table& table, int shown, Race_ai_style look,
                                              std::vector<Race_font> fonts)
     : Racing_screen(std::move(name), race_mode, "TEXT_START", std::move(fonts)),
@@ -261,7 +261,7 @@ const Slot_table RaceUI_AI::kSlots{
     {{"P1", 1}, {"AI1", 3}, {"AI2", 4}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}}};
 
 RaceUI_AI::RaceUI_AI()
-    : Opponents_race_screen("RaceUI_AI", 1, kSlots, 1, {" / ", " / 6", " s", " s"},
+    : Opponents_race_screen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
                             {{kStartFont, 24, 20}}) {}
 
 void RaceUI_AI::set_up_screen() {

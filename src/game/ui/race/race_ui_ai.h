@@ -46,7 +46,7 @@ class Opponents_race_screen : public Racing_screen {
     double progress = 0;
   };
 
-  Opponents_race_screen(std::string name, int race_mode, const Slot_table& slots, int players,
+  Opponents_race_screen(std::string name, RaceMode race_mode, const Slot_table& slots, int players,
                         Race_ai_style style, std::vector<Race_font> fonts);
 
   const Slot_table slots;
@@ -129,7 +129,7 @@ class Opponents_race_screen : public Racing_screen {
   std::string lap_text(int lap) const;
 };
 
-// Race mode 1: player 1 against the five opponents.
+// Player 1 against the five opponents.
 class RaceUI_AI : public Opponents_race_screen {
  public:
   RaceUI_AI();

@@ -13,7 +13,8 @@ namespace {
 
 // Split-screen modes without room for a stick; the two-player race against opponents keeps
 // it for player 1.
-constexpr std::array<int, 4> kModesWithoutTouch = {100, 114, 115, 116};
+constexpr std::array<RaceMode, 4> kModesWithoutTouch = {
+    RaceMode::TimeAttack2P, RaceMode::EggHunt2P, RaceMode::TrickOrTreat2P, RaceMode::PresentHunt2P};
 constexpr eng::Rect2 kStickRect{{8, 100}, {80, 76}};
 constexpr int kTouchLayer = 3;
 
@@ -23,7 +24,7 @@ Touchcontrols::Touchcontrols(std::string name) : eng::CanvasLayer(std::move(name
   layer = kTouchLayer;
 }
 
-bool Touchcontrols::wanted(int race_mode, int64_t touch_active) {
+bool Touchcontrols::wanted(RaceMode race_mode, int64_t touch_active) {
   if (touch_active == 0) return false;
   return std::find(kModesWithoutTouch.begin(), kModesWithoutTouch.end(), race_mode) ==
          kModesWithoutTouch.end();

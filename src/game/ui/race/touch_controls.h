@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/canvas_layer.h"
+#include "game/state/race_mode.h"
 
 namespace eng::ui {
 class VirtualJoystick;
@@ -21,7 +22,7 @@ class Touchcontrols : public eng::CanvasLayer {
   eng::ui::VirtualJoystick* joystick = nullptr;
 
   // Whether the layer stays for this race mode and Touch_active setting.
-  static bool wanted(int race_mode, int64_t touch_active);
+  static bool wanted(RaceMode race_mode, int64_t touch_active);
 
   void _ready() override;
 };

@@ -14,13 +14,16 @@
 #include "game/ui/menus/title.h"
 #include "game/ui/menus/track_select.h"
 #include "game/ui/race/race_screens.h"
+#include "support/run_choice_printers.h"
 
 namespace game {
 namespace {
 
+using enum RaceMode;
+
 // Presses of one arrow from a start value, in order.
-std::vector<int> ring(int season, bool two, int start, bool right, int presses) {
-  std::vector<int> out{start};
+std::vector<RaceMode> ring(Season season, bool two, RaceMode start, bool right, int presses) {
+  std::vector<RaceMode> out{start};
   for (int i = 0; i < presses; ++i)
     out.push_back(mode_arrow(season, two, out.back(), right));
   return out;
@@ -28,60 +31,59 @@ std::vector<int> ring(int season, bool two, int start, bool right, int presses) 
 
 // Presses from `start` in one direction, and the values seen on the way, the start first.
 struct RingCase {
-  int season;
+  Season season;
   bool two;
-  int start;
+  RaceMode start;
   bool right;
-  std::vector<int> expected;
+  std::vector<RaceMode> expected;
 };
 
 TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
   const RingCase cases[] = {
-      {3, true, 100, true, {100, 101, 114, 100}},
-      {3, true, 100, false, {100, 114, 101, 100}},
-      {3, false, 0, true, {0, 1, 14, 0}},
-      {1, false, 0, false, {0, 15, 1, 0}},
-      {2, true, 101, true, {101, 116, 100}},
-      {0, false, 0, true, {0, 1, 0}},
-      {4, true, 100, false, {100, 101, 100}},
+      {Season::Easter, true, TimeAttack2P, true, {TimeAttack2P, Race2P, EggHunt2P, TimeAttack2P}},
+      {Season::Easter, true, TimeAttack2P, false, {TimeAttack2P, EggHunt2P, Race2P, TimeAttack2P}},
+      {Season::Easter, false, TimeAttack, true, {TimeAttack, Race, EggHunt, TimeAttack}},
+      {Season::Halloween, false, TimeAttack, false, {TimeAttack, TrickOrTreat, Race, TimeAttack}},
+      {Season::Christmas, true, Race2P, true, {Race2P, PresentHunt2P, TimeAttack2P}},
+      {Season::None, false, TimeAttack, true, {TimeAttack, Race, TimeAttack}},
+      {Season::Secret, true, TimeAttack2P, false, {TimeAttack2P, Race2P, TimeAttack2P}},
+      // Without a hunt of its own the right arrow takes any larger number to time attack.
+      {Season::None, false, EggHunt, true, {EggHunt, TimeAttack}},
       // A collect value that the season's ring does not name stays where it is.
-      {0, false, 14, true, {14, 0}},
-      {2, false, 15, true, {15, 15}},
-      {2, true, 115, false, {115, 115}},
+      {Season::Christmas, false, TrickOrTreat, true, {TrickOrTreat, TrickOrTreat}},
+      {Season::Christmas, true, TrickOrTreat2P, false, {TrickOrTreat2P, TrickOrTreat2P}},
   };
   for (const RingCase& c : cases)
     EXPECT_EQ(ring(c.season, c.two, c.start, c.right, int(c.expected.size()) - 1), c.expected)
-        << "season " << c.season << (c.two ? " two" : " one") << " from " << c.start
+        << "season " << to_int(c.season) << (c.two ? " two" : " one") << " from " << to_int(c.start)
         << (c.right ? " right" : " left");
 }
 
 TEST(ModeRing, TheMenuPassesOverModesWithoutARaceScreen) {
   // The hunts have no race screen, so the arrows go round the racing modes only.
   const RingCase cases[] = {
-      {2, false, 0, true, {0, 1, 0, 1}},     {2, false, 0, false, {0, 1, 0}},
-      {1, true, 100, true, {100, 101, 100}}, {3, true, 101, false, {101, 100, 101}},
-      {0, false, 1, true, {1, 0}},
+      {Season::Christmas, false, TimeAttack, true, {TimeAttack, Race, TimeAttack, Race}},
+      {Season::Christmas, false, TimeAttack, false, {TimeAttack, Race, TimeAttack}},
+      {Season::Halloween, true, TimeAttack2P, true, {TimeAttack2P, Race2P, TimeAttack2P}},
+      {Season::Easter, true, Race2P, false, {Race2P, TimeAttack2P, Race2P}},
+      {Season::None, false, Race, true, {Race, TimeAttack}},
   };
   for (const RingCase& c : cases) {
-    std::vector<int> walk{c.start};
+    std::vector<RaceMode> walk{c.start};
     for (size_t i = 1; i < c.expected.size(); ++i)
       walk.push_back(playable_mode_arrow(c.season, c.two, walk.back(), c.right));
-    EXPECT_EQ(walk, c.expected) << "season " << c.season << " from " << c.start;
+    EXPECT_EQ(walk, c.expected) << "season " << to_int(c.season) << " from " << to_int(c.start);
   }
-  for (int mode : {0, 1, 100, 101})
-    EXPECT_TRUE(race_mode_playable(mode)) << mode;
-  for (int mode : {14, 15, 16, 114, 115, 116, 7})
-    EXPECT_FALSE(race_mode_playable(mode)) << mode;
+  for (RaceMode mode : {TimeAttack, Race, TimeAttack2P, Race2P})
+    EXPECT_TRUE(race_mode_playable(mode)) << to_int(mode);
+  for (RaceMode mode :
+       {EggHunt, TrickOrTreat, PresentHunt, EggHunt2P, TrickOrTreat2P, PresentHunt2P, RaceMode(7)})
+    EXPECT_FALSE(race_mode_playable(mode)) << to_int(mode);
 }
 
-TEST(ModeRing, PlayerCountFormsAndTexts) {
-  EXPECT_EQ(one_player_form(101), 1);
-  EXPECT_EQ(one_player_form(116), 16);
-  EXPECT_EQ(one_player_form(1), 1);
-  EXPECT_EQ(two_player_form(14), 114);
-  EXPECT_EQ(two_player_form(100), 100);
-  EXPECT_STREQ(mode_text_key(114), "EGGHUNT_2P");
-  EXPECT_EQ(mode_text_key(7), nullptr);
+TEST(ModeRing, ModeTexts) {
+  EXPECT_STREQ(mode_text_key(EggHunt2P), "EGGHUNT_2P");
+  EXPECT_EQ(mode_text_key(RaceMode(7)), nullptr);
   EXPECT_STREQ(difficulty_key(0), "CASUAL");
   EXPECT_EQ(difficulty_key(4), nullptr);
 }
@@ -128,16 +130,18 @@ TEST(MusicVolume, StepsOnWholeTenthsAndSilencesAtZero) {
 }
 
 TEST(OptionRows, SeasonAndLanguageRingsWrap) {
-  EXPECT_EQ(season_arrow(0, false, false), 3);
-  EXPECT_EQ(season_arrow(0, true, false), 4);
-  EXPECT_EQ(season_arrow(3, false, true), 0);
-  EXPECT_EQ(season_arrow(3, true, true), 4);
-  EXPECT_EQ(season_arrow(4, true, true), 0);
-  EXPECT_EQ(language_arrow(0, false), 4);
-  EXPECT_EQ(language_arrow(4, true), 0);
-  EXPECT_EQ(language_arrow(2, true), 3);
-  EXPECT_EQ(title_font_sizes(4)[0], 18);
-  EXPECT_EQ(title_font_sizes(1)[0], 26);
+  EXPECT_EQ(season_arrow(Season::None, false, false), Season::Easter);
+  EXPECT_EQ(season_arrow(Season::None, true, false), Season::Secret);
+  EXPECT_EQ(season_arrow(Season::Easter, false, true), Season::None);
+  EXPECT_EQ(season_arrow(Season::Easter, true, true), Season::Secret);
+  EXPECT_EQ(season_arrow(Season::Secret, true, true), Season::None);
+  EXPECT_EQ(language_arrow(Locale::English, false), Locale::Russian);
+  EXPECT_EQ(language_arrow(Locale::Russian, true), Locale::English);
+  EXPECT_EQ(language_arrow(Locale::French, true), Locale::Japanese);
+  EXPECT_EQ(title_font_sizes(Locale::Russian)[0], 18);
+  EXPECT_EQ(title_font_sizes(Locale::German)[0], 26);
+  EXPECT_STREQ(locale_code(Locale::Japanese), "ja");
+  EXPECT_EQ(locale_code(Locale(5)), nullptr);
   EXPECT_STREQ(on_off_key(0), "OFF_");
   EXPECT_STREQ(on_off_key(-1), "OFF_");
   EXPECT_STREQ(on_off_key(1), "ON_");
@@ -145,10 +149,14 @@ TEST(OptionRows, SeasonAndLanguageRingsWrap) {
 
 TEST(TitleStartUp, SeasonOfTheDate) {
   struct Case {
-    int month, day, season;
+    int month, day;
+    Season season;
   };
-  const Case cases[] = {{3, 14, 0},  {3, 15, 3}, {4, 30, 3},  {5, 1, 0},   {10, 1, 1},
-                        {10, 31, 1}, {12, 1, 2}, {12, 31, 2}, {11, 30, 0}, {1, 1, 0}};
+  const Case cases[] = {{3, 14, Season::None},      {3, 15, Season::Easter},
+                        {4, 30, Season::Easter},    {5, 1, Season::None},
+                        {10, 1, Season::Halloween}, {10, 31, Season::Halloween},
+                        {12, 1, Season::Christmas}, {12, 31, Season::Christmas},
+                        {11, 30, Season::None},     {1, 1, Season::None}};
   for (const Case& c : cases)
     EXPECT_EQ(season_from_date({2026, c.month, c.day}), c.season) << c.month << "/" << c.day;
 }
@@ -156,23 +164,40 @@ TEST(TitleStartUp, SeasonOfTheDate) {
 TEST(TitleStartUp, FirstStartLanguage) {
   struct Case {
     const char* code;
-    int locale;
+    Locale locale;
   };
-  const Case cases[] = {{"de", 1}, {"DE", 1}, {"fr", 2}, {"FR", 2}, {"ja", 3}, {"JA", 3},
-                        {"ru", 4}, {"RU", 4}, {"en", 0}, {"es", 0}, {"", 0},   {"deu", 0}};
+  const Case cases[] = {
+      {"de", Locale::German},  {"DE", Locale::German},   {"fr", Locale::French},
+      {"FR", Locale::French},  {"ja", Locale::Japanese}, {"JA", Locale::Japanese},
+      {"ru", Locale::Russian}, {"RU", Locale::Russian},  {"en", Locale::English},
+      {"es", Locale::English}, {"", Locale::English},    {"deu", Locale::English}};
   for (const Case& c : cases)
     EXPECT_EQ(locale_from_language(c.code), c.locale) << c.code;
 }
 
 TEST(TitleStartUp, SeasonLookRanges) {
-  EXPECT_EQ(background_range(0), std::make_pair(25, 25));
-  EXPECT_EQ(background_range(1), std::make_pair(0, 24));
-  EXPECT_EQ(background_range(2), std::make_pair(32, 43));
-  EXPECT_EQ(background_range(3), std::make_pair(44, 50));
-  EXPECT_EQ(background_range(4), std::make_pair(26, 31));
-  // The season's own collect mode stays; the other seasons' are dropped.
-  EXPECT_EQ(modes_dropped_in_season(2), (std::vector<int>{14, 114, 15, 115}));
-  EXPECT_EQ(modes_dropped_in_season(4).size(), 6u);
+  EXPECT_EQ(background_range(Season::None), std::make_pair(25, 25));
+  EXPECT_EQ(background_range(Season::Halloween), std::make_pair(0, 24));
+  EXPECT_EQ(background_range(Season::Christmas), std::make_pair(32, 43));
+  EXPECT_EQ(background_range(Season::Easter), std::make_pair(44, 50));
+  EXPECT_EQ(background_range(Season::Secret), std::make_pair(26, 31));
+}
+
+TEST(TitleStartUp, ASeasonDropsEveryHuntButItsOwn) {
+  const auto dropped = [](Season season) {
+    std::vector<RaceMode> out;
+    for (RaceMode mode : kRaceModes)
+      if (mode_dropped_in_season(season, mode)) out.push_back(mode);
+    return out;
+  };
+  EXPECT_EQ(dropped(Season::Christmas),
+            (std::vector<RaceMode>{EggHunt, TrickOrTreat, EggHunt2P, TrickOrTreat2P}));
+  EXPECT_EQ(dropped(Season::Halloween),
+            (std::vector<RaceMode>{EggHunt, PresentHunt, EggHunt2P, PresentHunt2P}));
+  EXPECT_EQ(dropped(Season::None).size(), 6u);
+  EXPECT_EQ(dropped(Season::Secret).size(), 6u);
+  // An unlisted season number drops nothing.
+  EXPECT_TRUE(dropped(Season(9)).empty());
 }
 
 TEST(CharacterGrid, CursorStepsWrapOverTheWholeRoster) {
@@ -208,12 +233,14 @@ TEST(ChairSelect, ArrowsOfferTheSecretChairOnlyOnceUnlocked) {
 }
 
 TEST(ChairSelect, GoOpensTheSplitLevelInTheTwoPlayerModesOnly) {
-  EXPECT_EQ(level_scene_name(2, 114), "Level/Home_Level2_split");
-  EXPECT_EQ(level_scene_name(0, 1), "Level/Home_Level0");
-  for (int mode : {100, 101, 114, 115, 116})
-    EXPECT_EQ(level_scene_name(4, mode), "Level/Home_Level4_split") << mode;
-  for (int mode : {0, 1, 14, 15, 16})
-    EXPECT_EQ(level_scene_name(3, mode), "Level/Home_Level3") << mode;
+  EXPECT_EQ(level_scene_name(2, EggHunt2P), "Level/Home_Level2_split");
+  EXPECT_EQ(level_scene_name(0, Race), "Level/Home_Level0");
+  for (RaceMode mode : kRaceModes)
+    EXPECT_EQ(level_scene_name(4, mode),
+              is_two_players(mode) ? "Level/Home_Level4_split" : "Level/Home_Level4")
+        << to_int(mode);
+  // An unlisted number has no split level, however large.
+  EXPECT_EQ(level_scene_name(3, RaceMode(150)), "Level/Home_Level3");
   EXPECT_STREQ(stat_bar_animation(5), "Desk_chair");
   EXPECT_STREQ(stat_bar_animation(3), "Boss");
 }

@@ -23,7 +23,7 @@ using game::Track_select;
 
 class CharSelectScreen : public MenuTest {
  public:
-  Char_select* start(int race_mode = 0) {
+  Char_select* start(game::RaceMode race_mode = game::RaceMode::TimeAttack) {
     stats->race_mode = race_mode;
     screen = open<Char_select>("UI/Char_select");
     frame();
@@ -34,7 +34,7 @@ class CharSelectScreen : public MenuTest {
 };
 
 TEST_F(CharSelectScreen, OnePlayerStartsOnMarvinWithNobodyInSlotTwo) {
-  start(0);
+  start();
   EXPECT_EQ(stats->character[0], 1);
   EXPECT_EQ(stats->character[1], 0);
   EXPECT_TRUE(screen->DeskChair->visible);
@@ -49,7 +49,7 @@ TEST_F(CharSelectScreen, OnePlayerStartsOnMarvinWithNobodyInSlotTwo) {
 }
 
 TEST_F(CharSelectScreen, CursorWrapsAcrossPagesAndALockedPickKeepsGoShut) {
-  start(0);
+  start();
   action("left_1");
   EXPECT_EQ(screen->currentCharNo, 18);
   EXPECT_EQ(screen->page, 2);
@@ -67,7 +67,7 @@ TEST_F(CharSelectScreen, CursorWrapsAcrossPagesAndALockedPickKeepsGoShut) {
 }
 
 TEST_F(CharSelectScreen, ReleasingTheConfirmationShutsGoAndFreesTheCursorATenthLater) {
-  start(0);
+  start();
   action("use_1");
   EXPECT_TRUE(go_enabled());
   screen->P1Select->set_pressed(false);
@@ -81,7 +81,7 @@ TEST_F(CharSelectScreen, ReleasingTheConfirmationShutsGoAndFreesTheCursorATenthL
 }
 
 TEST_F(CharSelectScreen, AGridPressDuringTheReleaseKeepsPlayerOneConfirmed) {
-  start(0);
+  start();
   action("use_1");
   screen->P1Select->set_pressed(false);
   screen->ButtonChar[4]->press();  // Rozezer, on page 1
@@ -98,7 +98,7 @@ TEST_F(CharSelectScreen, AGridPressDuringTheReleaseKeepsPlayerOneConfirmed) {
 }
 
 TEST_F(CharSelectScreen, PlayerTwoChoosesOnlyAfterPlayerOne) {
-  start(101);
+  start(game::RaceMode::Race2P);
   EXPECT_EQ(stats->character[1], 2);
   action("right_2");
   EXPECT_EQ(screen->currentCharNo2, 2);
@@ -118,7 +118,7 @@ TEST_F(CharSelectScreen, PlayerTwoChoosesOnlyAfterPlayerOne) {
 }
 
 TEST_F(CharSelectScreen, HoverShowsAnotherCharacterAndLeavingRestoresThePick) {
-  start(0);
+  start();
   screen->_on_arrow_page_down_pressed();
   screen->_on_ButtonChar_mouse_entered(1);  // id 13, locked
   EXPECT_FALSE(screen->preview1[12]->visible);
@@ -136,7 +136,7 @@ TEST_F(CharSelectScreen, HoverShowsAnotherCharacterAndLeavingRestoresThePick) {
 }
 
 TEST_F(CharSelectScreen, CodesUnlockSecretCharactersForGood) {
-  start(0);
+  start();
   screen->_on_SecretTextfield_text_entered("quibnar");
   EXPECT_FALSE(save_exists() && saved("SecretChar1") == 1);
   screen->_on_SecretTextfield_text_entered("Dorian");
@@ -166,7 +166,7 @@ TEST_F(CharSelectScreen, CodesUnlockSecretCharactersForGood) {
 }
 
 TEST_F(CharSelectScreen, SecondCodesMovePlayerTwoInTwoPlayerModesOnly) {
-  start(100);
+  start(game::RaceMode::TimeAttack2P);
   type("quibnar");
   EXPECT_EQ(screen->currentCharNo2, 13);
   EXPECT_EQ(stats->character[1], 13);
@@ -174,8 +174,8 @@ TEST_F(CharSelectScreen, SecondCodesMovePlayerTwoInTwoPlayerModesOnly) {
 }
 
 TEST_F(CharSelectScreen, HalloweenUsesItsLabelsAndGoHandsOnTheMusicPosition) {
-  stats->seasonEvent = 1;
-  start(0);
+  stats->seasonEvent = game::Season::Halloween;
+  start();
   EXPECT_EQ(screen->currentLabel, screen->labelHalloween1[0]);
   EXPECT_EQ(screen->preview1[0]->animation, "halloween");
   EXPECT_EQ(screen->preview1[13]->animation, "default");
@@ -189,7 +189,7 @@ TEST_F(CharSelectScreen, HalloweenUsesItsLabelsAndGoHandsOnTheMusicPosition) {
 
 class TrackSelectScreen : public MenuTest {
  public:
-  Track_select* start(int race_mode = 0) {
+  Track_select* start(game::RaceMode race_mode = game::RaceMode::TimeAttack) {
     stats->race_mode = race_mode;
     screen = open<Track_select>("UI/Track_select");
     return screen;
@@ -198,7 +198,7 @@ class TrackSelectScreen : public MenuTest {
 };
 
 TEST_F(TrackSelectScreen, DefaultRecordsOfARacingMode) {
-  start(0);
+  start();
   EXPECT_EQ(screen->TrackRecord->text, "166:39.00 s\n()");
   EXPECT_EQ(screen->RoundRecord->text, "16:39.00 s\n()");
   EXPECT_EQ(screen->Trackname->text, std::string("Marvin's ") + eng::tr("HOME"));
@@ -210,7 +210,7 @@ TEST_F(TrackSelectScreen, RecordsFollowTrackAndLapCount) {
   stats->set_record("Round_Records", 1, "Bo", eng::Value(12.34));
   stats->trackNo = 0;
   stats->max_rounds = 2;
-  start(0);
+  start();
   screen->_on_arrow_right_track_pressed();
   EXPECT_EQ(stats->trackNo, 1);
   EXPECT_EQ(screen->RoundRecord->text, "12.34 s\n(Bo)");
@@ -229,7 +229,7 @@ TEST_F(TrackSelectScreen, RecordsFollowTrackAndLapCount) {
 
 TEST_F(TrackSelectScreen, CollectModesShowTheirCountAndHideTheLaps) {
   stats->set_record("Presents_Records", 0, "Cy", eng::Value(int64_t(7)));
-  start(116);
+  start(game::RaceMode::PresentHunt2P);
   EXPECT_EQ(screen->TrackRecord->text, "7" + eng::tr("PRESENTS") + "\n(Cy)");
   EXPECT_FALSE(screen->RoundRecord->visible);
   EXPECT_FALSE(screen->RoundRecordLabel->visible);
@@ -240,7 +240,7 @@ TEST_F(TrackSelectScreen, CollectModesShowTheirCountAndHideTheLaps) {
 }
 
 TEST_F(TrackSelectScreen, OnlyTheCurrentPreviewPlaysAndLoopsAndResumes) {
-  start(0);
+  start();
   game::Track_preview* marvin = screen->previews[0];
   game::Track_preview* eddy = screen->previews[1];
   ASSERT_FALSE(marvin->frames.empty());
@@ -264,7 +264,7 @@ TEST_F(TrackSelectScreen, OnlyTheCurrentPreviewPlaysAndLoopsAndResumes) {
 
 TEST_F(TrackSelectScreen, MusicGoesOnFromThePreviousScreenAndOnToTheNext) {
   stats->playbackPosition = 12.0;
-  start(0);
+  start();
   frame(30);
   EXPECT_NEAR(screen->music->get_playback_position(), 12.5, 0.1);
   screen->_on_Select_Chair_pressed();
@@ -275,7 +275,7 @@ TEST_F(TrackSelectScreen, MusicGoesOnFromThePreviousScreenAndOnToTheNext) {
 
 TEST_F(TrackSelectScreen, TitleLeavesThePositionAloneAndNothingTicksWithVibrationOff) {
   stats->set_setting("Vibrations", eng::Value(int64_t(0)));
-  start(0);
+  start();
   screen->_on_arrow_right_track_pressed();
   screen->_os_request(eng::OsRequest::CloseWindow);
   EXPECT_FALSE(stats->playbackPosition.has_value() && *stats->playbackPosition > 0);
@@ -286,7 +286,7 @@ TEST_F(TrackSelectScreen, TitleLeavesThePositionAloneAndNothingTicksWithVibratio
 
 class ChairSelectScreen : public MenuTest {
  public:
-  Chair_select* start(int race_mode = 0) {
+  Chair_select* start(game::RaceMode race_mode = game::RaceMode::TimeAttack) {
     stats->race_mode = race_mode;
     screen = open<Chair_select>("UI/Chair_select");
     frame();
@@ -296,7 +296,7 @@ class ChairSelectScreen : public MenuTest {
 };
 
 TEST_F(ChairSelectScreen, OnePlayerArrowsChangeOnlyPlayerOne) {
-  start(0);
+  start();
   EXPECT_FALSE(screen->PlayerButton->visible);
   screen->_on_arrow_left_chair_pressed();
   frame();
@@ -309,7 +309,7 @@ TEST_F(ChairSelectScreen, OnePlayerArrowsChangeOnlyPlayerOne) {
 }
 
 TEST_F(ChairSelectScreen, PlayerTwoUsesTheArrowsAndItsKeysWhileActive) {
-  start(114);
+  start(game::RaceMode::EggHunt2P);
   EXPECT_TRUE(screen->PlayerButton->visible);
   action("right_2");
   EXPECT_EQ(stats->chairType[1], 0) << "player 1 is active";
@@ -332,7 +332,7 @@ TEST_F(ChairSelectScreen, PlayerTwoUsesTheArrowsAndItsKeysWhileActive) {
 }
 
 TEST_F(ChairSelectScreen, BackStoresTheMusicPositionForTheTrackSelectScreen) {
-  start(0);
+  start();
   frame(60);
   screen->_on_Back_pressed();
   ASSERT_TRUE(stats->playbackPosition.has_value());

@@ -61,7 +61,7 @@ TEST_F(TitleScreen, FirstStartTakesWindowModeAndLanguageOnceAndWritesThem) {
 TEST_F(TitleScreen, TheSeasonComesFromTheDateOncePerRun) {
   os.date = {2026, 12, 24};
   start();
-  EXPECT_EQ(stats->seasonEvent, 2);
+  EXPECT_EQ(stats->seasonEvent, game::Season::Christmas);
   EXPECT_GE(stats->currentBackground, 32);
   EXPECT_LE(stats->currentBackground, 43);
   EXPECT_TRUE(title->Xmas_Edition->visible);
@@ -70,17 +70,17 @@ TEST_F(TitleScreen, TheSeasonComesFromTheDateOncePerRun) {
   EXPECT_DOUBLE_EQ(title->music->volume_db(), 3.0);
   // The present hunt stays in December; after the season is moved to none it is dropped, and
   // the next start keeps season 0.
-  stats->race_mode = 116;
+  stats->race_mode = game::RaceMode::PresentHunt2P;
   restart();
-  EXPECT_EQ(stats->race_mode, 116);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::PresentHunt2P);
   title->_on_Options_pressed();
   title->OptionsMenu->_on_Season_arrow_left_pressed();  // 2 → 1
   title->OptionsMenu->_on_Season_arrow_left_pressed();  // 1 → 0
-  EXPECT_EQ(stats->seasonEvent, 0);
-  EXPECT_EQ(stats->race_mode, 0);
+  EXPECT_EQ(stats->seasonEvent, game::Season::None);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack);
   EXPECT_EQ(stats->currentBackground, 25);
   restart();
-  EXPECT_EQ(stats->seasonEvent, 0);
+  EXPECT_EQ(stats->seasonEvent, game::Season::None);
 }
 
 TEST_F(TitleScreen, StoredVolumeSurvivesRestartsAndSilenceStaysSilent) {
@@ -121,16 +121,16 @@ TEST_F(TitleScreen, VolumeArrowsStopAtTheEndsAndTheFirstPressDoesNotTick) {
 
 TEST_F(TitleScreen, PlayButtonsTurnTheModeIntoTheirPlayerCount) {
   start();
-  stats->race_mode = 101;
+  stats->race_mode = game::RaceMode::Race2P;
   title->_on_Play_pressed();
-  EXPECT_EQ(stats->race_mode, 1);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::Race);
   EXPECT_EQ(title->ModeMenu->GameModeSelection->text, eng::tr("RACE_AI"));
   EXPECT_FALSE(title->ModeMenu->NameField2->visible);
   title->ModeMenu->_on_CancelButton_pressed();
-  stats->race_mode = 14;
-  stats->seasonEvent = 3;
+  stats->race_mode = game::RaceMode::EggHunt;
+  stats->seasonEvent = game::Season::Easter;
   title->_on_Play2_pressed();
-  EXPECT_EQ(stats->race_mode, 114);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::EggHunt2P);
   EXPECT_EQ(title->ModeMenu->GameModeSelection->text, eng::tr("EGGHUNT_2P"));
   EXPECT_TRUE(title->ModeMenu->NameField2->visible);
 }
@@ -144,22 +144,22 @@ TEST_F(TitleScreen, OpponentsSwitchFollowsTheModes) {
   EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_left->is_disabled());
   // Race: on and locked; then back to time attack: on again.
   title->ModeMenu->_on_mode_arrow_right_pressed();
-  EXPECT_EQ(stats->race_mode, 1);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::Race);
   EXPECT_TRUE(stats->addAI);
   EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
   EXPECT_TRUE(title->ModeMenu->CheckboxActive->visible);
   title->ModeMenu->_on_mode_arrow_right_pressed();
-  EXPECT_EQ(stats->race_mode, 0);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack);
   EXPECT_TRUE(stats->addAI);
   EXPECT_FALSE(title->ModeMenu->AIButton->is_disabled());
   // The arrows pass over the hunts (no race screen), but a collect mode set otherwise still
   // switches the opponents off and locks the switch.
-  stats->seasonEvent = 1;
-  stats->race_mode = 1;
+  stats->seasonEvent = game::Season::Halloween;
+  stats->race_mode = game::RaceMode::Race;
   title->ModeMenu->mode_select();
   title->ModeMenu->_on_mode_arrow_right_pressed();
-  EXPECT_EQ(stats->race_mode, 0);
-  stats->race_mode = 15;
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack);
+  stats->race_mode = game::RaceMode::TrickOrTreat;
   title->ModeMenu->mode_select();
   EXPECT_FALSE(stats->addAI);
   EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
@@ -167,10 +167,10 @@ TEST_F(TitleScreen, OpponentsSwitchFollowsTheModes) {
 
 TEST_F(TitleScreen, AfterTheSilentSwitchTheDifficultyRowShowsTheOpponentsState) {
   os.date = {2026, 10, 31};  // Halloween keeps trick or treat
-  stats->race_mode = 15;
+  stats->race_mode = game::RaceMode::TrickOrTreat;
   stats->addAI = false;
   start();
-  EXPECT_EQ(stats->race_mode, 15);
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TrickOrTreat);
   EXPECT_FALSE(title->ModeMenu->AIButton->is_pressed());
   EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_left->is_disabled());
   EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_right->is_disabled());
@@ -291,7 +291,7 @@ TEST_F(TitleScreen, SecretSeasonCodeTypedAnywhereOnTheTitle) {
   start();
   title->_on_Options_pressed();  // codes work while a panel is open too
   type("plumtreesong");
-  EXPECT_EQ(stats->seasonEvent, 4);
+  EXPECT_EQ(stats->seasonEvent, game::Season::Secret);
   EXPECT_TRUE(title->SwingersClub->visible);
   EXPECT_FALSE(title->Xmas_Edition->visible);
   EXPECT_GE(stats->currentBackground, 26);
@@ -299,9 +299,9 @@ TEST_F(TitleScreen, SecretSeasonCodeTypedAnywhereOnTheTitle) {
   EXPECT_EQ(title->music->stream(), "Music & Sounds/Music/Secret");
   EXPECT_EQ(saved("SecretSeason"), 1);
   // With the secret season offered, left from season 0 goes to 4.
-  stats->seasonEvent = 0;
+  stats->seasonEvent = game::Season::None;
   title->OptionsMenu->_on_Season_arrow_left_pressed();
-  EXPECT_EQ(stats->seasonEvent, 4);
+  EXPECT_EQ(stats->seasonEvent, game::Season::Secret);
 }
 
 TEST_F(TitleScreen, CodeFieldMatchesExactlyAndStaysOpen) {

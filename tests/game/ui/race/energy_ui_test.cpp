@@ -39,7 +39,7 @@ class EnergyBars : public ::testing::Test {
     std::filesystem::remove_all(dir);
   }
 
-  EnergyUI* open(int difficulty, int race_mode, bool split = false) {
+  EnergyUI* open(int difficulty, game::RaceMode race_mode, bool split = false) {
     stats->set_setting("Difficulty", int64_t(difficulty));
     stats->race_mode = race_mode;
     auto root = std::make_unique<eng::Node>("Level");
@@ -63,7 +63,7 @@ struct ColourCase {
 class BarColour : public EnergyBars, public ::testing::WithParamInterface<ColourCase> {};
 
 TEST_P(BarColour, FollowsTheEnergyLeft) {
-  EnergyUI* ui = open(2, 0);
+  EnergyUI* ui = open(2, game::RaceMode::TimeAttack);
   stats->set_energy1(GetParam().energy);
   EXPECT_EQ(ui->EnergyFull1->texture, pic(GetParam().picture));
   EXPECT_DOUBLE_EQ(ui->EnergyFull1->size.x, GetParam().energy * 2);
@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Thresholds, BarColour,
                                            ColourCase{35, kRed}, ColourCase{2, kRed}));
 
 TEST_F(EnergyBars, OnePlayerLayoutIsFixedAtStartUp) {
-  EnergyUI* ui = open(1, 0);
+  EnergyUI* ui = open(1, game::RaceMode::TimeAttack);
   EXPECT_EQ(ui->EnergyEmpty1->position, (eng::Vec2{64, 168}));
   EXPECT_EQ(ui->EnergyFull1->position, (eng::Vec2{64, 168}));
   EXPECT_DOUBLE_EQ(ui->EnergyEmpty1->size.x, 200);
@@ -90,7 +90,7 @@ TEST_F(EnergyBars, OnePlayerLayoutIsFixedAtStartUp) {
 }
 
 TEST_F(EnergyBars, ZeroShowsTheWarningAndKeepsThePictureUntilEnergyReturns) {
-  EnergyUI* ui = open(1, 0);
+  EnergyUI* ui = open(1, game::RaceMode::TimeAttack);
   stats->set_energy1(50);
   stats->set_energy1(0);
   EXPECT_DOUBLE_EQ(ui->EnergyFull1->size.x, 0);
@@ -102,7 +102,7 @@ TEST_F(EnergyBars, ZeroShowsTheWarningAndKeepsThePictureUntilEnergyReturns) {
 }
 
 TEST_F(EnergyBars, ValuesOutsideTheRangeAreDrawnAtItsEnds) {
-  EnergyUI* ui = open(1, 0);
+  EnergyUI* ui = open(1, game::RaceMode::TimeAttack);
   stats->set_energy1(120);
   EXPECT_DOUBLE_EQ(ui->energy1, 100);
   EXPECT_DOUBLE_EQ(ui->EnergyFull1->size.x, 200);
@@ -113,7 +113,7 @@ TEST_F(EnergyBars, ValuesOutsideTheRangeAreDrawnAtItsEnds) {
 }
 
 TEST_F(EnergyBars, AMaximumOfZeroOrLessCountsAsOne) {
-  EnergyUI* ui = open(1, 0);
+  EnergyUI* ui = open(1, game::RaceMode::TimeAttack);
   stats->set_max_energy1(0);
   EXPECT_DOUBLE_EQ(ui->max_energy1, 1);
   EXPECT_DOUBLE_EQ(ui->EnergyEmpty1->size.x, 2);
@@ -121,7 +121,7 @@ TEST_F(EnergyBars, AMaximumOfZeroOrLessCountsAsOne) {
 }
 
 TEST_F(EnergyBars, TwoPlayersDrawOnePixelPerPointWithTheirOwnWarnings) {
-  EnergyUI* ui = open(1, 100, /*split=*/true);
+  EnergyUI* ui = open(1, game::RaceMode::TimeAttack2P, /*split=*/true);
   stats->set_energy1(50);
   stats->set_energy2(0);
   EXPECT_DOUBLE_EQ(ui->EnergyFull1->size.x, 50);
@@ -135,7 +135,7 @@ TEST_F(EnergyBars, TwoPlayersDrawOnePixelPerPointWithTheirOwnWarnings) {
 }
 
 TEST_F(EnergyBars, CasualHidesEverythingWhateverTheMessagesSay) {
-  EnergyUI* ui = open(0, 0);
+  EnergyUI* ui = open(0, game::RaceMode::TimeAttack);
   EXPECT_FALSE(ui->visible);
   stats->set_energy1(0);
   EXPECT_FALSE(ui->visible);

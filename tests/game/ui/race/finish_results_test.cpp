@@ -21,7 +21,7 @@ class FinishTest : public ui_test::UiTest {
  protected:
   Finish* finish = nullptr;
 
-  void open(int race_mode, int track = 0, int laps = 3) {
+  void open(game::RaceMode race_mode, int track = 0, int laps = 3) {
     stats->race_mode = race_mode;
     stats->trackNo = track;
     stats->max_rounds = laps;
@@ -45,27 +45,29 @@ class FinishTest : public ui_test::UiTest {
 
 TEST_F(FinishTest, SetUpShowsThePanelsOfEachMode) {
   struct Case {
-    int mode;
+    game::RaceMode mode;
     std::vector<const char*> shown, hidden;
   };
   const std::vector<Case> cases = {
-      {0,
+      {game::RaceMode::TimeAttack,
        {"OnePlayer", "OnePlayer/Time_Total", "OnePlayer/Round_Record"},
        {"TwoPlayers", "OnePlayer/Easter1", "OnePlayer/Halloween1", "OnePlayer/XMas1",
         "OnePlayer/Race1"}},
-      {1, {"OnePlayer", "OnePlayer/Race1"}, {"TwoPlayers", "OnePlayer/Time_Total_Label"}},
-      {15,
+      {game::RaceMode::Race,
+       {"OnePlayer", "OnePlayer/Race1"},
+       {"TwoPlayers", "OnePlayer/Time_Total_Label"}},
+      {game::RaceMode::TrickOrTreat,
        {"OnePlayer", "OnePlayer/Halloween1"},
        {"OnePlayer/Easter1", "OnePlayer/Best_Round", "OnePlayer/Race1"}},
-      {100,
+      {game::RaceMode::TimeAttack2P,
        {"TwoPlayers", "TwoPlayers/Player1/Time_Total1", "TwoPlayers/Player2/FinishP2"},
        {"OnePlayer", "TwoPlayers/Player1", "TwoPlayers/Player2/Restart2", "TwoPlayers/Race",
         "TwoPlayers/Player1/Easter"}},
-      {101,
+      {game::RaceMode::Race2P,
        {"TwoPlayers"},
        {"TwoPlayers/Player1/Time_Total1", "TwoPlayers/Player2/Round_Record2",
         "TwoPlayers/Player1/FinishP1", "TwoPlayers/Race"}},
-      {114,
+      {game::RaceMode::EggHunt2P,
        {"TwoPlayers/Player1/Easter", "TwoPlayers/Player2/Easter2"},
        {"TwoPlayers/Player1/Halloween", "TwoPlayers/Player2/XMas2",
         "TwoPlayers/Player1/Best_Round1"}},
@@ -73,21 +75,22 @@ TEST_F(FinishTest, SetUpShowsThePanelsOfEachMode) {
   for (const Case& c : cases) {
     reset();
     open(c.mode);
-    EXPECT_FALSE(finish->visible) << c.mode;
+    EXPECT_FALSE(finish->visible) << game::to_int(c.mode);
     for (const char* p : c.shown)
-      EXPECT_TRUE(shown(p)) << c.mode << " " << p;
+      EXPECT_TRUE(shown(p)) << game::to_int(c.mode) << " " << p;
     for (const char* p : c.hidden)
-      EXPECT_FALSE(shown(p)) << c.mode << " " << p;
+      EXPECT_FALSE(shown(p)) << game::to_int(c.mode) << " " << p;
     for (auto* p : {&finish->one, &finish->p1, &finish->p2}) {
-      EXPECT_FALSE(p->confetti->emitting()) << c.mode;  // each switched itself on first
-      EXPECT_FALSE(p->newRecord->visible) << c.mode;
+      EXPECT_FALSE(p->confetti->emitting())
+          << game::to_int(c.mode);  // each switched itself on first
+      EXPECT_FALSE(p->newRecord->visible) << game::to_int(c.mode);
     }
   }
 }
 
 TEST_F(FinishTest, SetUpTextsAndStoredRecords) {
   stats->set_record("Round_Records", 2, "Ann", eng::Value(38.5));
-  open(15, 2);
+  open(game::RaceMode::TrickOrTreat, 2);
   // Untouched total slot, the lap record set above, and the collect texts with set-up keys.
   EXPECT_EQ(text("OnePlayer/Track_Record"), "RECORD_TRACK2166:39.00 s\n()");
   EXPECT_EQ(text("OnePlayer/Round_Record"), "RECORD_ROUND38.50 s\n(Ann)");
@@ -98,7 +101,7 @@ TEST_F(FinishTest, SetUpTextsAndStoredRecords) {
 }
 
 TEST_F(FinishTest, TwoPlayerTrickOrTreatSetUpTexts) {
-  open(115);
+  open(game::RaceMode::TrickOrTreat2P);
   EXPECT_EQ(text("TwoPlayers/Player1/Halloween/Ghost_Encountered"), "GHOSTS_ENCOUNTER20");
   EXPECT_EQ(text("TwoPlayers/Player2/Halloween2/Final_Score"), "SCORE0");
   stats->bus.pickups.ghost_encounter.emit(2);
@@ -108,7 +111,7 @@ TEST_F(FinishTest, TwoPlayerTrickOrTreatSetUpTexts) {
 
 TEST_F(FinishTest, TimeAttackBestLapIsStoredAndSavedAtOnceButBlinksOnlyAtTheFinish) {
   stats->playerName1 = "Ann";
-  open(0, 0, 1);
+  open(game::RaceMode::TimeAttack, 0, 1);
   race(true);
   finish->_on_RaceUI_best_time(4014);
   EXPECT_EQ(stats->record("Round_Records", 0).holder, "Ann");
@@ -143,7 +146,7 @@ TEST_F(FinishTest, TimeAttackBestLapIsStoredAndSavedAtOnceButBlinksOnlyAtTheFini
 TEST_F(FinishTest, EqualOrSlowerTimesLeaveTheRecordAndNoValueIsNeverStored) {
   stats->set_record("Round_Records", 0, "Bo", eng::Value(40.0));
   stats->set_record("Track1Records", 2, "Bo", eng::Value(120.0));
-  open(0);
+  open(game::RaceMode::TimeAttack);
   race(true);
   finish->_on_RaceUI_best_time(4000);
   // The finish arrives before the total: no total has a value yet, so nothing becomes 0.00.
@@ -162,7 +165,7 @@ TEST_F(FinishTest, EqualOrSlowerTimesLeaveTheRecordAndNoValueIsNeverStored) {
 TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
   stats->playerName1 = "P";
   stats->playerName2 = "Q";
-  open(100);
+  open(game::RaceMode::TimeAttack2P);
   race(true);
   finish->_on_RaceUI2Players_best_time(3000, 1);
   EXPECT_TRUE(finish->p1.newRecord->visible);
@@ -198,16 +201,17 @@ TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
 
 TEST_F(FinishTest, TwoPlayerCollectResult) {
   struct Case {
-    int mode;
+    game::RaceMode mode;
     int p1_sweets, p1_ghosts, p2_sweets;
     const char *place1, *place2;
     const char* holder;  // of the stored record afterwards
   };
   const Case cases[] = {
-      {114, 0, 0, 0, "1st!", "1st!", ""},
-      {115, 12, 3, 10, "1st!", "2nd!", "Q"},  // places by sweets, record by score (-3 vs 10)
-      {116, 2, 0, 5, "2nd!", "1st!", "Q"},
-      {116, 4, 0, 4, "1st!", "1st!", "P"},
+      {game::RaceMode::EggHunt2P, 0, 0, 0, "1st!", "1st!", ""},
+      {game::RaceMode::TrickOrTreat2P, 12, 3, 10, "1st!", "2nd!",
+       "Q"},  // places by sweets, record by score (-3 vs 10)
+      {game::RaceMode::PresentHunt2P, 2, 0, 5, "2nd!", "1st!", "Q"},
+      {game::RaceMode::PresentHunt2P, 4, 0, 4, "1st!", "1st!", "P"},
   };
   for (const Case& c : cases) {
     reset();
@@ -227,26 +231,27 @@ TEST_F(FinishTest, TwoPlayerCollectResult) {
       stats->bus.pickups.present_collected.emit(2);
     }
     stats->bus.race.finish.emit(1);
-    EXPECT_FALSE(finish->visible) << c.mode;  // the first of the two finishes decides nothing
+    // The first of the two finishes decides nothing.
+    EXPECT_FALSE(finish->visible) << game::to_int(c.mode);
     stats->bus.race.finish.emit(2);
-    EXPECT_TRUE(finish->visible) << c.mode;
-    EXPECT_EQ(finish->p1.place->text, c.place1) << c.mode;
-    EXPECT_EQ(finish->p2.place->text, c.place2) << c.mode;
-    EXPECT_TRUE(finish->p1.restart->visible) << c.mode;
-    EXPECT_FALSE(finish->p2.restart->visible) << c.mode;
-    const char* table = c.mode == 115   ? "Sweets_Records"
-                        : c.mode == 116 ? "Presents_Records"
-                                        : "Egg_Records";
-    EXPECT_EQ(saved_record(table, 1).holder, c.holder) << c.mode;
-    EXPECT_EQ(sounds() > 0, *c.holder != '\0') << c.mode;
-    if (c.mode == 116) {
+    EXPECT_TRUE(finish->visible) << game::to_int(c.mode);
+    EXPECT_EQ(finish->p1.place->text, c.place1) << game::to_int(c.mode);
+    EXPECT_EQ(finish->p2.place->text, c.place2) << game::to_int(c.mode);
+    EXPECT_TRUE(finish->p1.restart->visible) << game::to_int(c.mode);
+    EXPECT_FALSE(finish->p2.restart->visible) << game::to_int(c.mode);
+    const char* table = c.mode == game::RaceMode::TrickOrTreat2P  ? "Sweets_Records"
+                        : c.mode == game::RaceMode::PresentHunt2P ? "Presents_Records"
+                                                                  : "Egg_Records";
+    EXPECT_EQ(saved_record(table, 1).holder, c.holder) << game::to_int(c.mode);
+    EXPECT_EQ(sounds() > 0, *c.holder != '\0') << game::to_int(c.mode);
+    if (c.mode == game::RaceMode::PresentHunt2P) {
       EXPECT_EQ(stats->presentSoundPitch2, 1.0);
     }
   }
 }
 
 TEST_F(FinishTest, CountersWriteTheirLabelsAlsoAfterTheLastSweet) {
-  open(15);
+  open(game::RaceMode::TrickOrTreat);
   race(true);
   stats->bus.pickups.sweet_collected.emit(1);
   stats->bus.pickups.sweet_collected.emit(1);
@@ -265,7 +270,7 @@ TEST_F(FinishTest, CountersWriteTheirLabelsAlsoAfterTheLastSweet) {
 
 TEST_F(FinishTest, RaceAgainstOpponentsFillsRowsInOrderOfArrival) {
   stats->playerName1 = "Ann";
-  open(1);
+  open(game::RaceMode::Race);
   race(true);
   for (const char* n : {"Name_1st_Label", "Name_6th_Label"})
     EXPECT_EQ(finish->get<eng::ui::Label>(std::string("OnePlayer/Race1/") + n)->text, "---");
@@ -318,7 +323,7 @@ TEST_F(FinishTest, RestartAndTitleResetTheRunStateAndLeave) {
   };
   for (const Case c : {Case{true}, Case{false}}) {
     reset();
-    open(0);
+    open(game::RaceMode::TimeAttack);
     std::vector<bool> same;
     stats->bus.selection.sameChars.connect(stats, [&](bool v) { same.push_back(v); });
     stats->set_energy1(3);

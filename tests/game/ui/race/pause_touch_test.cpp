@@ -133,15 +133,18 @@ TEST_F(PauseTest, FullscreenKeyTogglesOnceAndKeepsTheSettingInMemory) {
 }
 
 TEST(Touchcontrols, StaysOnlyWithTouchOnAndOutsideTheSplitModes) {
+  using enum game::RaceMode;
   struct Case {
-    int mode;
+    game::RaceMode mode;
     bool stays_with_touch;
   };
-  const Case cases[] = {{0, true},   {1, true},    {14, true},   {15, true},   {16, true},
-                        {101, true}, {100, false}, {114, false}, {115, false}, {116, false}};
+  const Case cases[] = {{TimeAttack, true},    {Race, true},        {EggHunt, true},
+                        {TrickOrTreat, true},  {PresentHunt, true}, {Race2P, true},
+                        {TimeAttack2P, false}, {EggHunt2P, false},  {TrickOrTreat2P, false},
+                        {PresentHunt2P, false}};
   for (const Case& c : cases) {
-    EXPECT_EQ(game::Touchcontrols::wanted(c.mode, 1), c.stays_with_touch) << c.mode;
-    EXPECT_FALSE(game::Touchcontrols::wanted(c.mode, 0)) << c.mode;
+    EXPECT_EQ(game::Touchcontrols::wanted(c.mode, 1), c.stays_with_touch) << game::to_int(c.mode);
+    EXPECT_FALSE(game::Touchcontrols::wanted(c.mode, 0)) << game::to_int(c.mode);
   }
 }
 
@@ -149,11 +152,13 @@ class TouchTest : public ui_test::UiTest {};
 
 TEST_F(TouchTest, RemovesItselfByTheSettingAndTheModeAndLetsGoAfterAPause) {
   struct Case {
-    int mode;
+    game::RaceMode mode;
     int touch;
     bool stays;
   };
-  for (const Case c : {Case{0, 0, false}, Case{100, 1, false}, Case{101, 1, true}}) {
+  for (const Case c :
+       {Case{game::RaceMode::TimeAttack, 0, false}, Case{game::RaceMode::TimeAttack2P, 1, false},
+        Case{game::RaceMode::Race2P, 1, true}}) {
     reset();
     eng::load_default_actions(tree->input());
     stats->race_mode = c.mode;
@@ -162,7 +167,7 @@ TEST_F(TouchTest, RemovesItselfByTheSettingAndTheModeAndLetsGoAfterAPause) {
     start();
     step();
     auto* layer_node = dynamic_cast<game::Touchcontrols*>(scene->find_child("Touchcontrols"));
-    EXPECT_EQ(layer_node != nullptr, c.stays) << c.mode;
+    EXPECT_EQ(layer_node != nullptr, c.stays) << game::to_int(c.mode);
     if (!layer_node) continue;
     EXPECT_EQ(layer_node->joystick->action_left, "left_1");
     tree->input().action_press("left_1", 0.7);

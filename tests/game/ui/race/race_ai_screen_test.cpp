@@ -28,7 +28,7 @@ class RaceAiTest : public ui_test::UiTest {
   std::vector<std::string> log;
 
   game::RaceUI_AI* open_one(int laps = 3) {
-    stats->race_mode = 1;
+    stats->race_mode = game::RaceMode::Race;
     stats->max_rounds = laps;
     auto* ui = place(game::make_RaceUI_AI());
     ui->best_time.connect(ui, [this](Hundredths t) { log.push_back(fmt::format("best {}", t)); });
@@ -37,7 +37,7 @@ class RaceAiTest : public ui_test::UiTest {
     return ui;
   }
   game::RaceUI2Players_AI* open_two(int laps = 3) {
-    stats->race_mode = 101;
+    stats->race_mode = game::RaceMode::Race2P;
     stats->max_rounds = laps;
     auto* ui = place(game::make_RaceUI2Players_AI());
     ui->best_time.connect(
@@ -280,7 +280,7 @@ TEST_F(RaceAiTest, DrivingTheWrongWayKeepsTheLapOpenAndTheSignUp) {
 }
 
 TEST_F(RaceAiTest, ScreenOfAnotherModeLeavesAndIgnoresTheBus) {
-  stats->race_mode = 0;
+  stats->race_mode = game::RaceMode::TimeAttack;
   auto* one = place(game::make_RaceUI_AI());
   place(game::make_RaceUI2Players_AI());
   one->position.connect(one, [this](int id, int p) { log.push_back(fmt::format("{} {}", id, p)); });

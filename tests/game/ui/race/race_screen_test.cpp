@@ -19,7 +19,7 @@ class RaceScreenTest : public ui_test::UiTest {
   std::vector<std::string> log;
 
   game::RaceUI* open_one(int laps = 3) {
-    stats->race_mode = 0;
+    stats->race_mode = game::RaceMode::TimeAttack;
     stats->max_rounds = laps;
     stats->allow_movement.fill(true);  // as a restart from the results screen leaves them
     auto* ui = place(game::make_RaceUI());
@@ -30,7 +30,7 @@ class RaceScreenTest : public ui_test::UiTest {
     return ui;
   }
   game::RaceUI2Players* open_two(int laps = 3) {
-    stats->race_mode = 100;
+    stats->race_mode = game::RaceMode::TimeAttack2P;
     stats->max_rounds = laps;
     auto* ui = place(game::make_RaceUI2Players());
     ui->best_time.connect(
@@ -97,7 +97,7 @@ TEST_F(RaceScreenTest, CountdownHoldsEveryoneThenReleasesAtGo) {
 }
 
 TEST_F(RaceScreenTest, AScreenOfAnotherModeRemovesItselfAndHoldsNobody) {
-  stats->race_mode = 1;
+  stats->race_mode = game::RaceMode::Race;
   stats->allow_movement.fill(true);
   place(game::make_RaceUI());
   place(game::make_RaceUI2Players());
