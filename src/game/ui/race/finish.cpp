@@ -540,85 +540,120 @@ void Finish::show_buttons(Result_panel& panel) {
   set_visible(panel.title, true);
 }
 
+bool Finish::new_record_of(int player_id) const {
+  return player_id == 1 ? _newRecordP1 : player_id == 2 && _newRecordP2;
+}
+
 void Finish::finish(int player_id) {
   Stats_Signals* s = stats();
   if (!s || !valid_racer(player_id)) return;
   s->playersFinished[std::size_t(player_id - 1)] = 1;
-  const int S = int(s->playersFinished[0] == 1) + int(s->playersFinished[1] == 1);
+  const int finished = int(s->playersFinished[0] == 1) + int(s->playersFinished[1] == 1);
   const RaceMode mode = s->race_mode;
-  const int track = s->trackNo;
-  const bool p1_done = s->playersFinished[0] == 1;
-  Result_panel* mine = panel_of_player(player_id);
-  const bool my_flag = player_id == 1 ? _newRecordP1 : player_id == 2 && _newRecordP2;
-  Button* focus = nullptr;
-
-  if (mode == RaceMode::TimeAttack2P && mine && (S == 1 || S == 2)) {  // cases A and B
-    if (S == 1)
-      s->allow_movement[std::size_t(player_id - 1)] = false;
+  if (mode == RaceMode::TimeAttack2P) {
+    finish_two_player_time_attack(player_id, finished);
+  } else if (mode == RaceMode::Race2P) {
+    finish_two_player_race(player_id, finished);
+  } else if (is_collect(mode) && is_two_players(mode)) {
+    if (finished == 2) finish_two_player_hunt(mode, s->trackNo);
+  } else if (race_mode_from_int(to_int(mode)) && s->playersFinished[0] == 1) {
+    // Alone, the race ends when player 1 is in, whoever crosses the line after that.
+    if (is_lap_race(mode))
+      finish_one_player_laps(player_id);
+    else if (mode == RaceMode::TrickOrTreat)
+      finish_one_player_trick_or_treat(player_id);
     else
-      stop_players();
-    set_visible(mine->panel, true);
-    show_place(*mine, S);
-    if (S == 2) {
-      show_buttons(*mine);
-      focus = mine->restart;
-    }
-    if (my_flag) {
-      blink(*mine, false);
-      if (newRecordSound) newRecordSound->play();
-    }
-    show();
-  } else if (mode == RaceMode::Race2P && S <= 2) {  // cases C and D
-    if (S < 2)
-      s->allow_movement[std::size_t(player_id - 1)] = false;
-    else
-      stop_players();
-    if (S == 2) set_visible(race2P.race, true);
-    if (S < 2 && !mine) return;
-    if (mine) {
-      set_visible(mine->panel, true);
-      if (S == 2) {
-        show_buttons(*mine);
-        focus = mine->restart;
-      }
-      if (my_flag) {
-        blink(*mine, true);
-        if (newRecordSound) newRecordSound->play();
-      }
-    }
-    show();
-  } else if (is_collect(mode) && is_two_players(mode) && S == 2) {  // case E
-    collect_result(mode, track);
-    return;
-  } else if (race_mode_from_int(to_int(mode)) && !is_two_players(mode) && p1_done) {
-    // cases F, G and H
-    stop_players();
-    if (is_lap_race(mode) && player_id == 1) {
-      check_round_record(track);
-      check_track_record(track);
-    } else if (mode == RaceMode::TrickOrTreat) {
-      check_sweets_record(track);
-    } else if (mode == RaceMode::EggHunt || mode == RaceMode::PresentHunt) {
-      check_egg_record(track);
-      check_presents_record(track);
-    }
-    show();
-    const bool flag = is_lap_race(mode) ? (_newRecordOne || _newTrackRecordOne) : _newRecordOne;
-    if (player_id == 1 && flag) {
-      blink(one, true);
-      if (newRecordSound) newRecordSound->play();
-    }
-    focus = one.restart;
-    if (mode == RaceMode::TrickOrTreat) s->sweetsSoundPitch1 = 1;
-    if (mode == RaceMode::EggHunt || mode == RaceMode::PresentHunt)
-      s->eggSoundPitch1 = s->sweetsSoundPitch1 = s->presentSoundPitch1 = 1;
-  } else {
-    return;
+      finish_one_player_egg_or_present_hunt(player_id);
   }
-  if (focus) focus->grab_focus();
 }
 
-void Finish::collect_result(RaceMode mode, int track) {
+// Each player stops at the line and takes the place they came in; the second one in also gets
+// the buttons. Opponents that ride along end nothing.
+void Finish::finish_two_player_time_attack(int player_id, int finished) {
+  Result_panel* mine = panel_of_player(player_id);
+  if (!mine || (finished != 1 && finished != 2)) return;
+  const bool new_record = new_record_of(player_id);
+  if (finished == 1)
+    stats()->allow_movement[std::size_t(player_id - 1)] = false;
+  else
+    stop_players();
+  set_visible(mine->panel, true);
+  show_place(*mine, finished);
+  if (finished == 2) show_buttons(*mine);
+  if (new_record) {
+    blink(*mine, false);
+    if (newRecordSound) newRecordSound->play();
+  }
+  show();
+  if (finished == 2 && mine->restart) mine->restart->grab_focus();
+}
+
+// Every racer stops at the line; a player's panel shows when it comes in, and the results table
+// once both players are in.
+void Finish::finish_two_player_race(int player_id, int finished) {
+  Result_panel* mine = panel_of_player(player_id);
+  const bool new_record = new_record_of(player_id);
+  const bool both_in = finished == 2;
+  if (both_in)
+    stop_players();
+  else
+    stats()->allow_movement[std::size_t(player_id - 1)] = false;
+  if (both_in) set_visible(race2P.race, true);
+  if (!both_in && !mine) return;
+  if (mine) {
+    set_visible(mine->panel, true);
+    if (both_in) show_buttons(*mine);
+    if (new_record) {
+      blink(*mine, true);
+      if (newRecordSound) newRecordSound->play();
+    }
+  }
+  show();
+  if (both_in && mine && mine->restart) mine->restart->grab_focus();
+}
+
+// Time attack or the race alone: player 1's laps and total go against the records.
+void Finish::finish_one_player_laps(int player_id) {
+  const int track = stats()->trackNo;
+  stop_players();
+  if (player_id == 1) {
+    check_round_record(track);
+    check_track_record(track);
+  }
+  show_one_player_result(player_id, _newRecordOne || _newTrackRecordOne);
+  if (one.restart) one.restart->grab_focus();
+}
+
+void Finish::finish_one_player_trick_or_treat(int player_id) {
+  Stats_Signals* s = stats();
+  stop_players();
+  check_sweets_record(s->trackNo);
+  show_one_player_result(player_id, _newRecordOne);
+  s->sweetsSoundPitch1 = 1;
+  if (one.restart) one.restart->grab_focus();
+}
+
+// The egg hunt and the present hunt share their ending; each record check acts in its own mode.
+void Finish::finish_one_player_egg_or_present_hunt(int player_id) {
+  Stats_Signals* s = stats();
+  stop_players();
+  check_egg_record(s->trackNo);
+  check_presents_record(s->trackNo);
+  show_one_player_result(player_id, _newRecordOne);
+  s->eggSoundPitch1 = s->sweetsSoundPitch1 = s->presentSoundPitch1 = 1;
+  if (one.restart) one.restart->grab_focus();
+}
+
+void Finish::show_one_player_result(int player_id, bool new_record) {
+  show();
+  if (player_id == 1 && new_record) {
+    blink(one, true);
+    if (newRecordSound) newRecordSound->play();
+  }
+}
+
+// Both hunters are in: places by what each gathered, the record by the season's count.
+void Finish::finish_two_player_hunt(RaceMode mode, int track) {
   Stats_Signals* s = stats();
   const Collect_mode* cm = collect_mode_of(mode);
   auto compared = [&](const Collect_counts& c) {

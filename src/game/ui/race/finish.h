@@ -161,7 +161,15 @@ class Finish : public eng::ui::Control {
   void blink(Result_panel& panel, bool with_confetti);
   void show_place(Result_panel& panel, int place);
   void fill_row(Results_table& table, int player_id, Hundredths time, Hundredths timePlus);
-  void collect_result(RaceMode mode, int track);
+  // How a finish ends the race, one kind of result each; `finished` counts the players in.
+  void finish_two_player_time_attack(int player_id, int finished);
+  void finish_two_player_race(int player_id, int finished);
+  void finish_two_player_hunt(RaceMode mode, int track);
+  void finish_one_player_laps(int player_id);
+  void finish_one_player_trick_or_treat(int player_id);
+  void finish_one_player_egg_or_present_hunt(int player_id);
+  void show_one_player_result(int player_id, bool new_record);
+  bool new_record_of(int player_id) const;
   void count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
              std::initializer_list<int> labels);
   Collect_counts* counts_of(RaceMode race_mode, int player_id);
