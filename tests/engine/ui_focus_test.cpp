@@ -22,7 +22,7 @@ class FocusMenu : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    auto make = [&](const char* n, Rect2 r) { return add<Button>(r, n, n); };
+    auto make = [&](const char* n, Rect2 at) { return add<Button>(at, n, n); };
     a = make("A", {10, 10, 40, 16});
     b = make("B", {60, 10, 40, 16});
     c = make("C", {10, 40, 40, 16});

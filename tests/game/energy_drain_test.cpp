@@ -80,9 +80,9 @@ TEST_P(Drain, EachTickTakesTheTablesDrainUntilZeroThenNothing) {
   EXPECT_EQ(count("gameOver 1"), 1) << "further ticks at 0 do nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Drain, ::testing::ValuesIn(kDrains), [](const auto& info) {
-  return "difficulty" + std::to_string(info.param.difficulty) + "_type" +
-         std::to_string(info.param.chair_type);
+INSTANTIATE_TEST_SUITE_P(Table, Drain, ::testing::ValuesIn(kDrains), [](const auto& row) {
+  return "difficulty" + std::to_string(row.param.difficulty) + "_type" +
+         std::to_string(row.param.chair_type);
 });
 
 TEST_F(Energy, AnOvershootIsReportedAsTheSumThenZeroThenGameOver) {

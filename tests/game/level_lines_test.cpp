@@ -41,10 +41,10 @@ class Lines : public LevelTest {
       if (id == 1) r->collision_layer = game::layers::kRacer;  // a player: bit 1 only
       racers[id] = static_cast<game::Grid_racer*>(root->add_child(std::move(r)));
     }
-    auto* stranger = root->add<eng::KinematicBody2D>("Box");  // on bit 1, but no racer
-    stranger->collision_layer = game::layers::kRacer;
-    stranger->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(4));
-    this->stranger = stranger;
+    auto* box = root->add<eng::KinematicBody2D>("Box");  // on bit 1, but no racer
+    box->collision_layer = game::layers::kRacer;
+    box->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(4));
+    stranger = box;
     tree.set_initial_scene(std::move(root));
 
     auto& bus = stats->bus;

@@ -111,8 +111,8 @@ TEST_P(ChairHandling, PushValuesFollowTheType) {
   EXPECT_EQ(p->PushAwayArea->pushingFactor, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows), [](const auto& info) {
-  return std::string(game::kChairTypes[size_t(info.param.type)].name);
+INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows), [](const auto& row) {
+  return std::string(game::kChairTypes[size_t(row.param.type)].name);
 });
 
 class Handling : public arena::MovingArena {};

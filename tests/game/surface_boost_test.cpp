@@ -132,7 +132,7 @@ TEST_P(SurfaceAndBoost, EndsWithTheHandlingTheRulesGive) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SurfaceAndBoost, ::testing::ValuesIn(kSurfaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class Surfaces : public Arena {
  protected:

@@ -199,7 +199,7 @@ const char* type_name(Value::Type type) {
       return "string";
     case Value::Type::Vector2:
       return "vector2";
-    case Value::Type::Array:
+    case Value::Type::List:
       return "array";
     case Value::Type::Dictionary:
       return "dictionary";
@@ -233,7 +233,7 @@ void append_display(std::string& out, const Value& v) {
     case Value::Type::Vector2:
       out += fmt::format("({}, {})", v.as_vector2().x, v.as_vector2().y);
       break;
-    case Value::Type::Array: {
+    case Value::Type::List: {
       out += '[';
       const Array& a = v.as_array();
       for (std::size_t i = 0; i < a.size(); ++i) {

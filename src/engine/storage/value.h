@@ -71,7 +71,7 @@ class Dictionary {
 // One stored value: what the save files hold.
 class Value {
  public:
-  enum class Type { Null, Bool, Int, Real, String, Vector2, Array, Dictionary };
+  enum class Type { Null, Bool, Int, Real, String, Vector2, List, Dictionary };
 
   Value() = default;
   Value(std::nullptr_t) {}
@@ -95,7 +95,7 @@ class Value {
   bool is_number() const { return is_int() || is_real(); }
   bool is_string() const { return type() == Type::String; }
   bool is_vector2() const { return type() == Type::Vector2; }
-  bool is_array() const { return type() == Type::Array; }
+  bool is_array() const { return type() == Type::List; }
   bool is_dictionary() const { return type() == Type::Dictionary; }
 
   // Readers never throw: a value of another kind reads as `fallback` (or an empty

@@ -118,7 +118,7 @@ void encode(const Value& v, std::vector<std::uint8_t>& out) {
       }
       break;
     }
-    case Value::Type::Array: {
+    case Value::Type::List: {
       const Array& a = v.as_array();
       put_u32(out, kTypeArray);
       put_u32(out, static_cast<std::uint32_t>(a.size()));

@@ -66,8 +66,8 @@ class Button : public Control {
 // A button that stays in or out.
 class ToggleButton : public Button {
  public:
-  explicit ToggleButton(std::string name = {}, std::string text = {})
-      : Button(std::move(name), std::move(text)) {
+  explicit ToggleButton(std::string name = {}, std::string label = {})
+      : Button(std::move(name), std::move(label)) {
     toggle_mode = true;
   }
 };
@@ -75,8 +75,8 @@ class ToggleButton : public Button {
 // A toggle drawn as a tick box with its text beside it.
 class CheckButton : public ToggleButton {
  public:
-  explicit CheckButton(std::string name = {}, std::string text = {})
-      : ToggleButton(std::move(name), std::move(text)) {
+  explicit CheckButton(std::string name = {}, std::string label = {})
+      : ToggleButton(std::move(name), std::move(label)) {
     flat = true;
     align = HAlign::Left;
   }

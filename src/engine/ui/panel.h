@@ -52,8 +52,8 @@ class Panel : public Control {
 // line; it runs when the box starts and every frame, so showing or hiding a child closes the gap.
 class BoxContainer : public Control {
  public:
-  explicit BoxContainer(std::string name = {}, bool vertical = true)
-      : Control(std::move(name)), vertical(vertical) {
+  explicit BoxContainer(std::string name = {}, bool stacked = true)
+      : Control(std::move(name)), vertical(stacked) {
     mouse_filter = MouseFilter::Ignore;
   }
   bool vertical = true;

@@ -74,8 +74,8 @@ class GalleryPage : public eng::Node2D {
     }
     // Whole-number shrink only, so the pixels stay crisp.
     const double fit = std::min((cw - 2) / img->width(), (ch - 2) / img->height());
-    const double scale = fit >= 1 ? std::floor(fit) : 1.0 / std::ceil(1.0 / fit);
-    const eng::Vec2 size{img->width() * scale, img->height() * scale};
+    const double shrink = fit >= 1 ? std::floor(fit) : 1.0 / std::ceil(1.0 / fit);
+    const eng::Vec2 size{img->width() * shrink, img->height() * shrink};
     const eng::Vec2 at = origin + eng::Vec2{(cw - size.x) / 2, (ch - size.y) / 2};
     c.draw_texture_region(id, {0, 0, double(img->width()), double(img->height())},
                           {eng::Vec2{std::round(at.x), std::round(at.y)}, size});

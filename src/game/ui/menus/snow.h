@@ -29,8 +29,8 @@ class Snow_flakes : public eng::Node2D {
 // end of its first frame otherwise. It decides once; a later change of season leaves it be.
 class Falling_Snow : public Snow_flakes {
  public:
-  explicit Falling_Snow(std::string name = "Falling_Snow", eng::Vec2 area = {320, 180})
-      : Snow_flakes(std::move(name), area) {}
+  explicit Falling_Snow(std::string name = "Falling_Snow", eng::Vec2 flake_area = {320, 180})
+      : Snow_flakes(std::move(name), flake_area) {}
   void _ready() override;
 };
 

@@ -690,7 +690,7 @@ Collect_counts* Finish::counts_of(RaceMode race_mode, int player_id) {
   return player_id == 1 ? &countsP1 : player_id == 2 ? &countsP2 : nullptr;
 }
 
-void Finish::count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
+void Finish::count(RecordKind kind, int player_id, void (*tally)(Collect_counts&),
                    std::initializer_list<int> which) {
   Stats_Signals* s = stats();
   if (!s) return;
@@ -698,7 +698,7 @@ void Finish::count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
   if (!cm || cm->kind != kind) return;
   Collect_counts* c = counts_of(s->race_mode, player_id);
   if (!c) return;
-  add(*c);
+  tally(*c);
   const bool two = is_two_players(s->race_mode);
   const Result_panel& panel = !two ? one : player_id == 1 ? p1 : p2;
   for (int w : which)

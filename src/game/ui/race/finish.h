@@ -170,7 +170,7 @@ class Finish : public eng::ui::Control {
   void finish_one_player_egg_or_present_hunt(int player_id);
   void show_one_player_result(int player_id, bool new_record);
   bool new_record_of(int player_id) const;
-  void count(RecordKind kind, int player_id, void (*add)(Collect_counts&),
+  void count(RecordKind kind, int player_id, void (*tally)(Collect_counts&),
              std::initializer_list<int> labels);
   Collect_counts* counts_of(RaceMode race_mode, int player_id);
   Result_panel* panel_of_player(int player_id);
