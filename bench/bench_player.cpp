@@ -15,11 +15,11 @@
 
 #include "engine/core/physics_stepper.h"
 #include "engine/core/scene_tree.h"
-#include "engine/input/default_actions.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/static_body_2d.h"
+#include "game/app/controls.h"
 #include "game/level/desk_chair.h"
 #include "game/player/player.h"
 #include "game/state/layers.h"

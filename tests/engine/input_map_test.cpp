@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/default_actions.h"
+#include "game/app/controls.h"
 
 namespace eng {
 namespace {

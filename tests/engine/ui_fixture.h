@@ -9,10 +9,10 @@
 #include <string>
 
 #include "engine/core/scene_tree.h"
-#include "engine/input/default_actions.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_route.h"
+#include "game/app/controls.h"
 
 namespace eng::ui::test {
 

@@ -2,10 +2,10 @@
 
 #include "art/art.h"
 #include "engine/core/physics_stepper.h"
-#include "engine/input/default_actions.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/static_body_2d.h"
 #include "engine/render/picture_library.h"
+#include "game/app/controls.h"
 #include "game/state/layers.h"
 
 namespace headless {

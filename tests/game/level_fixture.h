@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "art/art.h"
-#include "engine/input/default_actions.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/picture_library.h"
+#include "game/app/controls.h"
 #include "game/level/home_level.h"
 #include "game/level/level_builder.h"
 #include "game/level/level_scenes.h"

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "engine/core/scene_tree.h"
-#include "engine/input/default_actions.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/input_route.h"
 #include "engine/ui/line_edit.h"
+#include "game/app/controls.h"
 #include "game/ui/menus/cheat_code_detector.h"
 
 namespace game {

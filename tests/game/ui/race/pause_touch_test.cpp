@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/input/default_actions.h"
 #include "engine/os/os.h"
 #include "engine/ui/button.h"
 #include "engine/ui/virtual_joystick.h"
+#include "game/app/controls.h"
 #include "game/state/bus/pausing.h"
 #include "game/state/bus/selection.h"
 #include "game/ui/race/pause.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/default_actions.h"
 #include "engine/input/input_map.h"
+#include "game/app/controls.h"
 
 namespace eng {
 namespace {

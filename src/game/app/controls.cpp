@@ -1,4 +1,4 @@
-#include "engine/input/default_actions.h"
+#include "game/app/controls.h"
 
 namespace eng {
 
