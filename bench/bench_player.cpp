@@ -68,7 +68,7 @@ struct Run {
     std::filesystem::create_directories(dir);
     eng::attach_physics(tree, world);
     tree.set_virtual_clock(true);
-    eng::load_default_actions(tree.input());
+    game::load_default_actions(tree.input());
     // Opponent ids steer through actions of their own here, so all seven ride the same code.
     for (int id = 3; id <= game::kRacerCount; ++id)
       for (const char* d : {"left", "right", "up", "down", "use"})

@@ -51,7 +51,7 @@ struct Race {
     std::filesystem::create_directories(dir);
     eng::attach_physics(tree, world);
     tree.set_virtual_clock(true);
-    eng::load_default_actions(tree.input());
+    game::load_default_actions(tree.input());
     latches = std::make_unique<Latches>(tree.input());
     tree.add_loop_listener(latches.get());
     stats = static_cast<game::Stats_Signals*>(

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/controls.h"
+#include "test_controls.h"
 
 namespace eng {
 namespace {
@@ -262,8 +262,18 @@ TEST_F(InputMapTest, ReleaseAllLetsGoOfEverything) {
   EXPECT_FALSE(map.is_action_pressed("jump"));
 }
 
+TEST_F(InputMapTest, LoadingATableAgainRestoresItsBindingsAndKeepsOtherActions) {
+  test::load_test_controls(map);
+  map.set_bindings("use_1", {KeyBinding{Key::X}});
+  map.add_action("extra");
+  test::load_test_controls(map);
+  EXPECT_FALSE(map.has_binding("use_1", KeyBinding{Key::X}));
+  EXPECT_TRUE(map.has_binding("use_1", KeyBinding{Key::Enter}));
+  EXPECT_TRUE(map.has_action("extra"));
+}
+
 TEST_F(InputMapTest, ChordsWithAltDoNotPressPlainBindings) {
-  load_default_actions(map);
+  test::load_test_controls(map);
   map.feed(key_down(Key::Enter, kModAlt));
   EXPECT_TRUE(map.is_action_pressed("fullscreen"));
   EXPECT_FALSE(map.is_action_pressed("use_1"));

@@ -135,20 +135,20 @@ TEST(StorageUserDataDir, FollowsTheBaseDirectoryRules) {
   };
   const Case cases[] = {
       {"override wins", "/xdg", "/home/u", "/custom", "/custom"},
-      {"XDG_DATA_HOME", "/xdg", "/home/u", {}, "/xdg/swivel-rally"},
+      {"XDG_DATA_HOME", "/xdg", "/home/u", {}, "/xdg/some-game"},
       {"relative XDG_DATA_HOME is ignored",
        "rel/dir",
        "/home/u",
        {},
-       "/home/u/.local/share/swivel-rally"},
-      {"empty XDG_DATA_HOME is ignored", "", "/home/u", {}, "/home/u/.local/share/swivel-rally"},
-      {"no XDG_DATA_HOME", nullptr, "/home/u", {}, "/home/u/.local/share/swivel-rally"},
-      {"nothing set", nullptr, nullptr, {}, "./swivel-rally"},
+       "/home/u/.local/share/some-game"},
+      {"empty XDG_DATA_HOME is ignored", "", "/home/u", {}, "/home/u/.local/share/some-game"},
+      {"no XDG_DATA_HOME", nullptr, "/home/u", {}, "/home/u/.local/share/some-game"},
+      {"nothing set", nullptr, nullptr, {}, "./some-game"},
   };
   for (const Case& c : cases) {
     EnvVar xdg("XDG_DATA_HOME", c.xdg);
     EnvVar home("HOME", c.home);
-    EXPECT_EQ(eng::user_data_dir(c.override_dir), c.expected) << c.name;
+    EXPECT_EQ(eng::user_data_dir("some-game", c.override_dir), c.expected) << c.name;
   }
 }
 

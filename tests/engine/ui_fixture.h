@@ -12,7 +12,7 @@
 #include "engine/render/canvas_layer.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_route.h"
-#include "game/app/controls.h"
+#include "test_controls.h"
 
 namespace eng::ui::test {
 
@@ -20,7 +20,7 @@ class UiTest : public ::testing::Test {
  public:
   void SetUp() override {
     tree.set_virtual_clock(true);
-    load_default_actions(tree.input());
+    eng::test::load_test_controls(tree.input());
     auto scene = std::make_unique<Node>("Screen");
     layer = scene->add<CanvasLayer>("Layer");
     tree.set_initial_scene(std::move(scene));

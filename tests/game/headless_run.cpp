@@ -36,7 +36,7 @@ void Run::open_run(const std::string& prefix) {
   eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
   eng::attach_physics(tree, world);
   tree.set_virtual_clock(true);
-  eng::load_default_actions(tree.input());
+  game::load_default_actions(tree.input());
   latches_ = std::make_unique<InputLatches>(tree.input());
   tree.add_loop_listener(latches_.get());
   stats = static_cast<game::Stats_Signals*>(

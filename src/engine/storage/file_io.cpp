@@ -165,18 +165,17 @@ IoResult ensure_directory(const fs::path& path) {
   return IoResult{true, {}};
 }
 
-fs::path user_data_dir(const fs::path& override_dir) {
+fs::path user_data_dir(std::string_view folder, const fs::path& override_dir) {
   if (!override_dir.empty()) return override_dir;
-  constexpr const char* kFolder = "swivel-rally";
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
     // Relative values are to be ignored by the base-directory rules.
     const fs::path p(xdg);
-    if (p.is_absolute()) return p / kFolder;
+    if (p.is_absolute()) return p / folder;
   }
   if (const char* home = std::getenv("HOME"); home && *home) {
-    return fs::path(home) / ".local" / "share" / kFolder;
+    return fs::path(home) / ".local" / "share" / folder;
   }
-  return fs::path(".") / kFolder;
+  return fs::path(".") / folder;
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -45,9 +46,10 @@ bool file_exists(const std::filesystem::path& path);
 // Creates the folder and its parents when missing.
 IoResult ensure_directory(const std::filesystem::path& path);
 
-// Where the game keeps its save files: `override_dir` when it is not empty, else
-// $XDG_DATA_HOME/swivel-rally when that is an absolute path, else
-// $HOME/.local/share/swivel-rally, else ./swivel-rally as a last resort. Does not create it.
-std::filesystem::path user_data_dir(const std::filesystem::path& override_dir = {});
+// Where a program keeps its per-user files in its own `folder`: `override_dir` when it is not
+// empty, else $XDG_DATA_HOME/folder when that is an absolute path, else
+// $HOME/.local/share/folder, else ./folder as a last resort. Does not create it.
+std::filesystem::path user_data_dir(std::string_view folder,
+                                    const std::filesystem::path& override_dir = {});
 
 }  // namespace eng

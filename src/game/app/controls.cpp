@@ -1,8 +1,20 @@
 #include "game/app/controls.h"
 
-namespace eng {
+namespace game {
 
 namespace {
+
+using eng::JoyAxis;
+using eng::JoyAxisBinding;
+using eng::JoyButton;
+using eng::JoyButtonBinding;
+using eng::kAnySlot;
+using eng::Key;
+using eng::KeyBinding;
+using eng::kModAlt;
+using eng::kModNone;
+using eng::MouseButton;
+using eng::MouseButtonBinding;
 
 constexpr double kStickDeadzone = 0.25;  // racers steer at full speed from any deflection
 constexpr double kMenuDeadzone = 0.5;    // menus must not drift on a worn stick
@@ -19,10 +31,10 @@ JoyAxisBinding axis(JoyAxis a, int direction, int slot) {
 
 }  // namespace
 
-const std::vector<DefaultAction>& default_actions() {
+const std::vector<eng::ActionRow>& default_actions() {
   using JB = JoyButton;
   using JA = JoyAxis;
-  static const std::vector<DefaultAction> table = {
+  static const std::vector<eng::ActionRow> table = {
       {"up_1", kStickDeadzone, {key(Key::Up), button(JB::DpadUp, 0), axis(JA::LeftY, -1, 0)}},
       {"down_1", kStickDeadzone, {key(Key::Down), button(JB::DpadDown, 0), axis(JA::LeftY, 1, 0)}},
       {"left_1", kStickDeadzone, {key(Key::Left), button(JB::DpadLeft, 0), axis(JA::LeftX, -1, 0)}},
@@ -64,11 +76,8 @@ const std::vector<DefaultAction>& default_actions() {
   return table;
 }
 
-void load_default_actions(InputMap& map) {
-  for (const auto& row : default_actions()) {
-    map.add_action(row.name, row.deadzone);
-    map.set_bindings(row.name, row.bindings);
-  }
+void load_default_actions(eng::InputMap& map) {
+  eng::load_actions(map, default_actions());
 }
 
 KeyboardLayout layout_for_language(std::string_view code) {
@@ -76,7 +85,7 @@ KeyboardLayout layout_for_language(std::string_view code) {
   return lang == "fr" ? KeyboardLayout::Azerty : KeyboardLayout::Qwerty;
 }
 
-Player2Keys remap_player2_keys(InputMap& map, KeyboardLayout layout) {
+Player2Keys remap_player2_keys(eng::InputMap& map, KeyboardLayout layout) {
   struct Swap {
     std::string_view action;
     Key qwerty;
@@ -91,4 +100,4 @@ Player2Keys remap_player2_keys(InputMap& map, KeyboardLayout layout) {
   return azerty ? Player2Keys{Key::Z, Key::Q} : Player2Keys{Key::W, Key::A};
 }
 
-}  // namespace eng
+}  // namespace game

@@ -3,7 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/storage/file_io.h"
+
 namespace game {
+
+std::filesystem::path save_folder(const std::filesystem::path& override_dir) {
+  return eng::user_data_dir(kSaveFolderName, override_dir);
+}
 
 std::string find_data_dir(const char* argv0) {
   namespace fs = std::filesystem;

@@ -14,9 +14,9 @@
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/picture_library.h"
-#include "engine/storage/file_io.h"
 #include "engine/text/translation_table.h"
 #include "game/app/controls.h"
+#include "game/app/data_dir.h"
 #include "game/dev/art_gallery.h"
 #include "game/enemies/opponent_level_object.h"
 #include "game/level/level_scenes.h"
@@ -42,7 +42,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
       data_dir_(std::move(data_dir)),
       physics_(std::make_unique<eng::PhysicsWorld>()) {
   eng::attach_physics(tree_, *physics_);
-  eng::load_default_actions(tree_.input());
+  load_default_actions(tree_.input());
   eng::os().set_window_mode_for_run(options_.fullscreen);
   tree_.set_virtual_clock(options_.headless || !options_.input_script.empty());
 
@@ -54,9 +54,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
   eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
   Stats_Signals::set_music_bus_hook([](double db) { eng::mixer().set_bus_db(2, db); });
 
-  const std::filesystem::path user_dir = options_.user_data_dir.empty()
-                                             ? eng::user_data_dir()
-                                             : std::filesystem::path(options_.user_data_dir);
+  const std::filesystem::path user_dir = save_folder(options_.user_data_dir);
   std::error_code ec;
   std::filesystem::create_directories(user_dir, ec);
   if (ec)

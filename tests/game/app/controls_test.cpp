@@ -7,8 +7,21 @@
 #include "engine/input/input_map.h"
 #include "game/app/controls.h"
 
-namespace eng {
+namespace game {
 namespace {
+
+using eng::InputEvent;
+using eng::InputMap;
+using eng::JoyAxis;
+using eng::JoyButton;
+using eng::JoyButtonBinding;
+using eng::JoypadAxisEvent;
+using eng::JoypadButtonEvent;
+using eng::Key;
+using eng::KeyBinding;
+using eng::KeyEvent;
+using eng::MouseButton;
+using eng::MouseButtonEvent;
 
 KeyEvent key_down(Key k) {
   KeyEvent e;
@@ -96,19 +109,10 @@ TEST_F(DefaultActionsTest, PlayersShareNoKey) {
   for (const auto& a : kPlayerActions) {
     for (const auto& b : map.bindings(a + "_2")) {
       if (const auto* k = std::get_if<KeyBinding>(&b)) {
-        EXPECT_EQ(keys_1.count(k->key), 0u) << a << "_2 shares " << key_name(k->key);
+        EXPECT_EQ(keys_1.count(k->key), 0u) << a << "_2 shares " << eng::key_name(k->key);
       }
     }
   }
-}
-
-TEST_F(DefaultActionsTest, LoadingAgainRestoresChangedBindings) {
-  map.set_bindings("use_1", {KeyBinding{Key::X}});
-  map.add_action("extra");
-  load_default_actions(map);
-  EXPECT_FALSE(map.has_binding("use_1", KeyBinding{Key::X}));
-  EXPECT_TRUE(map.has_binding("use_1", KeyBinding{Key::Enter}));
-  EXPECT_TRUE(map.has_action("extra"));
 }
 
 TEST_F(DefaultActionsTest, AzertyMovesPlayerTwoUpAndLeftAndBack) {
@@ -168,4 +172,4 @@ TEST(KeyboardLayout, FromLanguage) {
 }
 
 }  // namespace
-}  // namespace eng
+}  // namespace game

@@ -399,9 +399,9 @@ void Title::translation() {
 
 void Title::remapInputs(Locale language) {
   if (!tree()) return;
-  const eng::Player2Keys keys = eng::remap_player2_keys(
-      tree()->input(),
-      language == Locale::French ? eng::KeyboardLayout::Azerty : eng::KeyboardLayout::Qwerty);
+  const Player2Keys keys =
+      remap_player2_keys(tree()->input(), language == Locale::French ? KeyboardLayout::Azerty
+                                                                     : KeyboardLayout::Qwerty);
   W->set_text(std::string(eng::key_name(keys.up)));
   A->set_text(std::string(eng::key_name(keys.left)));
   W_prompt = "UI/button prompts/Keyboard_" + std::string(eng::key_name(keys.up)) + "_anim";

@@ -23,7 +23,7 @@ class CheatCode : public ::testing::Test {
  public:
   void SetUp() override {
     tree.set_virtual_clock(true);
-    eng::load_default_actions(tree.input());
+    game::load_default_actions(tree.input());
     auto scene = std::make_unique<eng::Node>("Screen");
     detector = scene->add<CheatCodeDetector>(
         std::vector<std::string>{"plumtreesong", "rustyhorsefarm", "farm", "song"});

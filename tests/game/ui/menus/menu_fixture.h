@@ -76,7 +76,7 @@ class MenuTest : public ::testing::Test {
     game::register_menu_scenes();
     tree = std::make_unique<eng::SceneTree>();
     tree->set_virtual_clock(true);
-    eng::load_default_actions(tree->input());
+    game::load_default_actions(tree->input());
     stats = static_cast<game::Stats_Signals*>(
         tree->add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
     stats->bus.haptics.vibrate.connect_forever([this](int p, int pattern, int d) {

@@ -114,7 +114,7 @@ TEST_F(PauseTest, RestartRefillsReloadsAndLeavesMovementToTheNextRace) {
 TEST_F(PauseTest, FullscreenKeyTogglesOnceAndKeepsTheSettingInMemory) {
   Window window;
   eng::set_os(&window);
-  eng::load_default_actions(tree->input());
+  game::load_default_actions(tree->input());
   open();
   const int64_t on_disk = saved().get_or("Fullscreen", eng::Value(-1)).as_int();
   for (bool paused : {false, true}) {
@@ -160,7 +160,7 @@ TEST_F(TouchTest, RemovesItselfByTheSettingAndTheModeAndLetsGoAfterAPause) {
        {Case{game::RaceMode::TimeAttack, 0, false}, Case{game::RaceMode::TimeAttack2P, 1, false},
         Case{game::RaceMode::Race2P, 1, true}}) {
     reset();
-    eng::load_default_actions(tree->input());
+    game::load_default_actions(tree->input());
     stats->race_mode = c.mode;
     stats->set_setting("Touch_active", eng::Value(c.touch));
     root->add_child(game::make_Touchcontrols());
