@@ -21,5 +21,7 @@ void add_kitchen_and_bath(detail::Catalog& c);
 void add_seasonal(detail::Catalog& c);
 void add_garden(detail::Catalog& c);
 void add_floor_covers(detail::Catalog& c);
+void add_home_furniture(detail::Catalog& c);
+void add_borders(detail::Catalog& c);
 
 }  // namespace art::props

@@ -22,6 +22,7 @@
 #include "game/level/grid_racer.h"
 #include "game/level/home_level.h"
 #include "game/level/level_screens.h"
+#include "game/level/props/edge.h"
 #include "game/level/props/racing_rules_classes.h"
 #include "game/level/race_lines.h"
 #include "game/level/racer_objects.h"
@@ -79,9 +80,10 @@ std::unique_ptr<eng::Sprite2D> tile_sprite(const tiled::Object& o, const tiled::
     }
     sprite->set_texture(picture);
     if (tile) w = tile->image_width, h = tile->image_height;
-    // A strip of frames shows its first frame, as the editor shows the cut picture.
+    // A strip of frames shows one frame (its first unless the tile names another), as the
+    // editor shows the cut picture.
     if (const int fw = tile ? int(tile->properties.get_int("frame_width")) : 0; fw > 0)
-      sprite->region = {0, 0, double(fw), h};
+      sprite->region = {double(fw) * double(tile->properties.get_int("frame")), 0, double(fw), h};
   } else {
     sprite->set_texture(data_resource_name(ts.image));
     int x = 0, y = 0;
@@ -170,9 +172,13 @@ std::unique_ptr<eng::Node> make_wall_object(const tiled::Object& o, LevelBuildCo
   return area_with_shape(std::move(body), o, ctx);
 }
 
-std::unique_ptr<eng::Node> make_furniture_object(const tiled::Object& o, LevelBuildContext& ctx) {
-  if (o.shape != tiled::ShapeKind::Tile) return refuse(ctx, o, "furniture is a tile object");
-  auto body = std::make_unique<eng::StaticBody2D>(o.name.empty() ? "Furniture" : o.name);
+// A solid tile object: its picture, and the collision shapes of its tile scaled to the object.
+template <class Body>
+std::unique_ptr<eng::Node> make_tile_body(const tiled::Object& o, LevelBuildContext& ctx,
+                                          const char* kind) {
+  if (o.shape != tiled::ShapeKind::Tile)
+    return refuse(ctx, o, fmt::format("{} is a tile object", kind));
+  auto body = std::make_unique<Body>(o.name.empty() ? std::string(kind) : o.name);
   body->collision_layer = layers::kWalls;
   body->collision_mask = 0;
   body->position = o.position;
@@ -198,6 +204,14 @@ std::unique_ptr<eng::Node> make_furniture_object(const tiled::Object& o, LevelBu
   }
   if (const int z = int(o.properties.get_int("z_index")); z != 0) body->z_index = z;
   return body;
+}
+
+std::unique_ptr<eng::Node> make_furniture_object(const tiled::Object& o, LevelBuildContext& ctx) {
+  return make_tile_body<eng::StaticBody2D>(o, ctx, "Furniture");
+}
+
+std::unique_ptr<eng::Node> make_edge_object(const tiled::Object& o, LevelBuildContext& ctx) {
+  return make_tile_body<edge>(o, ctx, "edge");
 }
 
 std::unique_ptr<eng::Node> make_decoration_object(const tiled::Object& o, LevelBuildContext& ctx) {
@@ -253,6 +267,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   t["Waypoints"] = make_waypoints_object;
   t["Wall"] = make_wall_object;
   t["Furniture"] = make_furniture_object;
+  t["edge"] = make_edge_object;
   t["Decoration"] = make_decoration_object;
   t["Light"] = make_light_object;
   add_racing_rules_classes(t);

@@ -15,15 +15,16 @@ namespace game {
 struct TilesetPicture {
   std::string file;      // path on disk
   std::string resource;  // the picture the game draws
-  int frame_width = 0;   // the first frame only, when the picture is a strip
+  int frame_width = 0;   // one frame only, when the picture is a strip
+  int frame = 0;         // which one
   std::optional<eng::Image> expected;
 };
 
 // Every picture of the tileset: its one tileset picture, or one per tile of a collection
-// (named by the tile's `picture` property, cut to `frame_width` when it has one).
+// (named by the tile's `picture` property, cut to its `frame` of `frame_width` when it has one).
 std::vector<TilesetPicture> tileset_pictures(const eng::tiled::Tileset& ts);
 
-// The pixels of the first `frame_width` columns (the whole picture for 0).
-eng::Image first_frame(const eng::Image& strip, int frame_width);
+// The pixels of frame `frame` of a strip of frames `frame_width` wide (the whole picture for 0).
+eng::Image strip_frame(const eng::Image& strip, int frame_width, int frame = 0);
 
 }  // namespace game
