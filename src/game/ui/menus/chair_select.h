@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "game/ui/menus/menu_scenes.h"
+#include "game/state/race_mode.h"
+#include "game/ui/menus/close_request_guard.h"
+#include "game/ui/menus/code_field.h"
 
 namespace eng {
 class CanvasLayer;
@@ -21,6 +23,8 @@ class TextureRect;
 }  // namespace eng
 
 namespace game {
+
+class Menu_music;
 
 class CheatCodeDetector;
 

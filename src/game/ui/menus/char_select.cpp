@@ -1,4 +1,6 @@
 #include "game/ui/menus/char_select.h"
+#include "game/ui/menus/menu_music.h"
+#include "game/ui/menus/menu_scenes.h"
 
 #include "art/racer.h"
 #include "engine/core/scene_tree.h"

@@ -7,7 +7,8 @@
 
 #include "engine/core/node.h"
 #include "engine/render/sprite2d.h"
-#include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/close_request_guard.h"
+#include "game/ui/menus/code_field.h"
 
 namespace eng {
 class CanvasLayer;
@@ -23,6 +24,8 @@ class TextureRect;
 }  // namespace eng
 
 namespace game {
+
+class Menu_music;
 
 class CheatCodeDetector;
 

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
 
 namespace game {

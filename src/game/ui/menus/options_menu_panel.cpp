@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
 
 namespace game {

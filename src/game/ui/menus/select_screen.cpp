@@ -1,4 +1,6 @@
 #include "game/ui/menus/select_screen.h"
+#include "game/ui/menus/menu_music.h"
+#include "game/ui/menus/menu_scenes.h"
 
 #include "engine/core/scene_tree.h"
 #include "engine/ui/panel.h"

@@ -12,7 +12,8 @@
 #include "game/state/race_mode.h"
 #include "game/state/save_store.h"
 #include "game/state/season.h"
-#include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/close_request_guard.h"
+#include "game/ui/menus/code_field.h"
 
 namespace eng {
 class CanvasLayer;
@@ -26,6 +27,8 @@ class TextureRect;
 }  // namespace eng
 
 namespace game {
+
+class Menu_music;
 
 class CheatCodeDetector;
 class Link_button;

@@ -1,4 +1,6 @@
 #include "game/ui/menus/track_select.h"
+#include "game/ui/menus/menu_music.h"
+#include "game/ui/menus/menu_scenes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,8 @@
 #include "engine/core/signal.h"
 #include "engine/render/picture_library.h"
 #include "engine/ui/control.h"
-#include "game/ui/menus/menu_scenes.h"
+#include "game/state/race_mode.h"
+#include "game/ui/menus/close_request_guard.h"
 
 namespace eng {
 class CanvasLayer;
@@ -22,6 +23,8 @@ class TextureRect;
 }  // namespace eng
 
 namespace game {
+
+class Menu_music;
 
 inline constexpr int kTrackCount = 5;
 

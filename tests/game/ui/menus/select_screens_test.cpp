@@ -11,6 +11,7 @@
 #include "engine/ui/panel.h"
 #include "game/ui/menus/chair_select.h"
 #include "game/ui/menus/char_select.h"
+#include "game/ui/menus/menu_music.h"
 #include "game/ui/menus/track_select.h"
 #include "menu_fixture.h"
 

@@ -12,6 +12,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/ui/menus/link_button.h"
+#include "game/ui/menus/menu_music.h"
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/options_menu_panel.h"
 #include "game/ui/menus/quit_dialog_panel.h"
