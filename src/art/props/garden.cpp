@@ -4,73 +4,11 @@
 #include "art/draw.h"
 #include "art/props/prop_art.h"
 
-// The garden and the street: trees, hedges, the pool, the barbecue, the burger stand and
-// the traffic.
+// The garden and the street: trees, hedges, grass and the traffic.
 namespace art::props {
 namespace {
 
 using eng::Image;
-
-Image pool() {
-  return object(48, 48, [](Image& l) {
-    ellipse(l, 1, 1, 46, 44, P::Gold);
-    ellipse(l, 5, 5, 38, 36, P::Blue);
-    ellipse(l, 8, 7, 30, 28, P::Cyan);
-    hline(l, 12, 14, 8, P::White);
-    hline(l, 24, 26, 6, P::White);
-    for (int a = 0; a < 4; ++a)
-      ellipse_outline(l, 1 + a * 11, 1, 6, 4, P::Orange);
-  });
-}
-
-Image smoker(int frame) {
-  // A barrel barbecue on legs; the lid lifts on the second frame.
-  return object(32, 24, [&](Image& l) {
-    vline(l, 6, 14, 8, P::Night), vline(l, 25, 14, 8, P::Night);
-    ellipse(l, 3, 8, 26, 10, P::DarkSlate);
-    rect(l, 22, 1, 3, 8, P::Slate);  // chimney
-    if (frame) {
-      ellipse(l, 3, 3, 26, 6, P::Slate);
-      hline(l, 6, 11, 20, P::Red);
-      for (int x = 8; x < 24; x += 4)
-        rect(l, x, 10, 3, 2, P::Brown);
-    } else {
-      ellipse(l, 3, 6, 26, 7, P::Slate);
-      hline(l, 12, 8, 8, P::LightGrey);
-    }
-  });
-}
-
-Image food_stand() {
-  return object(48, 32, [](Image& l) {
-    rect(l, 2, 12, 44, 18, P::White);
-    for (int x = 2; x < 46; x += 6)
-      rect(l, x, 12, 3, 18, P::Red);
-    rect(l, 1, 4, 46, 8, P::Gold);  // awning
-    for (int x = 1; x < 47; x += 4)
-      rect(l, x, 4, 2, 8, P::Orange);
-    rect(l, 0, 20, 48, 3, P::Brown);   // counter
-    ellipse(l, 18, 0, 12, 6, P::Red);  // sign: a burger
-    hline(l, 20, 2, 8, P::Gold);
-  });
-}
-
-Image employee(int frame) {
-  return object(
-      24, 24,
-      [&](Image& l) {
-        rect(l, 7, 12, 10, 8, P::Red);  // uniform
-        rect(l, 7, 3, 10, 9, P::Tan);
-        rect(l, 6, 2, 12, 3, P::Red);  // cap
-        if (frame) {
-          px(l, 9, 7, P::Black), px(l, 14, 7, P::Black);
-          hline(l, 11, 9, 2, P::DarkRed);
-        } else {
-          hline(l, 8, 7, 2, P::Black), hline(l, 14, 7, 2, P::Black);
-        }
-      },
-      0);
-}
 
 Image car(P body, int frame) {
   return object(
@@ -212,10 +150,6 @@ Image hedge(bool xmas) {
 
 void add_garden(detail::Catalog& c) {
   const std::string d = "Level/Props/";
-  c.add(d + "Pool_yellow.png", pool);
-  c.add(d + "Smoker.png", [] { return strip(32, 24, 2, smoker); });
-  c.add(d + "ZeRUZU.png", food_stand);
-  c.add(d + "ZeRUZU_employee.png", [] { return strip(24, 24, 2, employee); });
   struct CarKind {
     const char* name;
     P body;

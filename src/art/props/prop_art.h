@@ -23,5 +23,6 @@ void add_garden(detail::Catalog& c);
 void add_floor_covers(detail::Catalog& c);
 void add_home_furniture(detail::Catalog& c);
 void add_borders(detail::Catalog& c);
+void add_rest_and_service(detail::Catalog& c);
 
 }  // namespace art::props

@@ -3,7 +3,7 @@
 #include "art/draw.h"
 #include "art/props/prop_art.h"
 
-// Living rooms, bedrooms and the streamer's den.
+// Living rooms and bedrooms.
 namespace art::props {
 namespace {
 
@@ -133,33 +133,6 @@ Image fireplace(int frame) {
   });
 }
 
-Image monitor(int frame) {
-  Image m(16, 12);
-  lit_box(m, 0, 0, 16, 10, P::Night);
-  rect(m, 1, 1, 14, 8, frame ? P::Magenta : P::Navy);
-  if (frame) {
-    hline(m, 3, 3, 10, P::White);  // a new follower!
-    px(m, 7, 5, P::Yellow), px(m, 8, 5, P::Yellow);
-  } else {
-    for (int y = 2; y < 8; y += 2)
-      hline(m, 2, y, 6 + y % 4, P::Cyan);
-  }
-  rect(m, 6, 10, 4, 2, P::DarkSlate);
-  return m;
-}
-
-Image computer_desk() {
-  return object(48, 24, [](Image& l) {
-    rect(l, 1, 8, 46, 9, P::Night);
-    rect(l, 1, 17, 46, 3, P::Black);
-    for (int x : {4, 16, 28})
-      rect(l, x, 1, 14, 9, P::DarkSlate);
-    rect(l, 18, 12, 12, 3, P::Purple);  // glowing keyboard
-    hline(l, 19, 13, 10, P::Magenta);
-    rect(l, 2, 12, 4, 4, P::HotPink);  // energy drink cans
-  });
-}
-
 }  // namespace
 
 void add_rooms(detail::Catalog& c) {
@@ -186,8 +159,6 @@ void add_rooms(detail::Catalog& c) {
   c.add(d + "Lamp_blue.png", [] { return lamp(P::Cyan); });
   c.add(d + "Lamp.png", [] { return lamp(P::Yellow); });
   c.add(d + "fireplace.png", [] { return strip(32, 24, 2, fireplace); });
-  c.add(d + "Computer_Rozezer.png", computer_desk);
-  c.add(d + "Monitor.png", [] { return strip(16, 12, 2, monitor); });
 }
 
 }  // namespace art::props

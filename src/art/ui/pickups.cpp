@@ -60,14 +60,41 @@ Image shield() {
   });
 }
 
-Image burger() {
-  return pickup([](Image& l) {
-    ellipse(l, 1, 2, 10, 5, P::Gold);
-    hline(l, 1, 6, 10, P::Green);
-    hline(l, 1, 7, 10, P::DarkBrown);
-    hline(l, 2, 8, 8, P::Red);
-    rect(l, 2, 9, 8, 2, P::Gold);
-    px(l, 4, 3, P::Cream), px(l, 7, 4, P::Cream);
+// The stand's dishes, one frame each: donut, coffee, fries, hot dog, pizza.
+Image dish(int kind) {
+  return pickup([&](Image& l) {
+    switch (kind) {
+      case 0:  // donut
+        ellipse(l, 1, 2, 10, 9, P::Tan);
+        ellipse(l, 2, 2, 8, 6, P::Pink);
+        ellipse(l, 5, 5, 2, 2, eng::Rgba{});
+        px(l, 3, 4, P::Yellow), px(l, 7, 3, P::Cyan), px(l, 8, 6, P::White);
+        break;
+      case 1:  // coffee to go
+        rect(l, 3, 3, 6, 8, P::White);
+        rect(l, 2, 2, 8, 2, P::Brown);
+        rect(l, 3, 6, 6, 2, P::DarkBrown);
+        px(l, 5, 0, P::LightGrey), px(l, 6, 1, P::LightGrey);
+        break;
+      case 2:  // fries
+        for (int x = 3; x < 9; ++x)
+          vline(l, x, 1 + (x % 3), 5, P::Yellow);
+        rect(l, 2, 6, 8, 5, P::Red);
+        px(l, 5, 8, P::Gold), px(l, 6, 8, P::Gold);
+        break;
+      case 3:  // hot dog
+        ellipse(l, 0, 4, 12, 6, P::Tan);
+        ellipse(l, 1, 4, 10, 3, P::Rust);
+        for (int x = 2; x < 10; x += 2)
+          px(l, x, 4 + (x / 2) % 2, P::Yellow);
+        break;
+      default:  // a slice of pizza
+        for (int y = 1; y < 11; ++y)
+          hline(l, 1 + y / 2, y, 10 - y, P::Gold);
+        hline(l, 1, 1, 10, P::Terracotta);
+        px(l, 4, 3, P::Red), px(l, 7, 3, P::Red), px(l, 5, 6, P::Red), px(l, 4, 5, P::Green);
+        break;
+    }
   });
 }
 
@@ -135,7 +162,7 @@ void add_pickups(Catalog& c) {
   c.add("Items/energy_drink.png", energy_drink);
   c.add("Items/turbo_sneakers.png", sneakers);
   c.add("Items/wheel_shield.png", shield);
-  c.add("Items/Energy_ZeRuzu.png", burger);
+  c.add("Items/Energy_ZeRuzu.png", [] { return strip(12, 12, 5, dish); });
   c.add("Level/Xmas/present.png", [] { return present(false); });
   c.add("Level/Xmas/present_ribbon.png", [] { return present(true); });
   // The hunt counters in the corner of the screen show the same egg and sweet parts.

@@ -38,8 +38,10 @@ constexpr double kPickupRadius = 7;
 constexpr double kFloatHeight = 2;
 constexpr double kFloatPeriod = 1.2;
 
+// The energy drink has its own picture; the five dishes stand side by side on the stand's sheet.
 constexpr std::array<const char*, 6> kFoodLooks{"energydrink", "donut",  "coffee",
                                                 "fries",       "hotdog", "pizza"};
+constexpr int kDishes = int(kFoodLooks.size()) - 1;
 
 bool is_player(int id) {
   return id == 1 || id == 2;
@@ -307,12 +309,12 @@ std::unique_ptr<Collectible2> make_collectible2(std::string name) {
 std::unique_ptr<CollectibleOnce> make_collectible_once(std::string name) {
   auto c = build(std::make_unique<CollectibleOnce>(std::move(name)), {});
   auto* sprite = c->get<eng::Node2D>("Look")->add<eng::AnimatedSprite2D>("AnimatedSprite");
-  sprite->sheet = eng::SpriteSheet{"Items/Energy_ZeRuzu.png", 12, 12, 1, 1};
+  sprite->sheet = eng::SpriteSheet{"Items/Energy_ZeRuzu.png", 12, 12, kDishes, 1};
   auto frames = std::make_shared<eng::SpriteFrames>();
-  for (const char* look : kFoodLooks) {
+  for (size_t i = 0; i < kFoodLooks.size(); ++i) {
     eng::FrameAnimation a;
-    a.frames = {0};
-    frames->add(look, std::move(a));
+    a.frames = {i == 0 ? 0 : int(i) - 1};
+    frames->add(kFoodLooks[i], std::move(a));
   }
   sprite->set_frames(std::move(frames));
   return c;

@@ -24,6 +24,7 @@
 #include "game/level/level_screens.h"
 #include "game/level/props/edge.h"
 #include "game/level/props/racing_rules_classes.h"
+#include "game/level/props/rest_prop_classes.h"
 #include "game/level/race_lines.h"
 #include "game/level/racer_objects.h"
 #include "game/player/player.h"
@@ -271,6 +272,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   t["Decoration"] = make_decoration_object;
   t["Light"] = make_light_object;
   add_racing_rules_classes(t);
+  add_rest_prop_classes(t);
   return t;
 }
 

@@ -27,6 +27,13 @@ constexpr SoundDef kSounds[] = {
     {"EasterEggPickupSound", "Music & Sounds/Sounds/EasterEggPickupSound"},
     {"ScreamSound", "Music & Sounds/Sounds/ScreamSound"},
     {"SlipstreamSound", "Music & Sounds/Sounds/SlipstreamSound"},
+    {"PoolSplashSound", "Music & Sounds/Sounds/PoolSplashSound"},
+    {"CouchSound", "Music & Sounds/Sounds/CouchSound"},
+    {"SmokerSound", "Music & Sounds/Sounds/SmokerSound"},
+    {"OrderBellSound", "Music & Sounds/Sounds/OrderBellSound"},
+    {"NewFollowerSound", "Music & Sounds/Sounds/NewFollowerSound"},
+    {"TentacleSound", "Music & Sounds/Sounds/TentacleSound"},
+    {"SpiderSound", "Music & Sounds/Sounds/SpiderSound"},
 };
 
 std::string_view stream_of(std::string_view scene) {

@@ -66,7 +66,8 @@ class WheelShieldSound : public TimedOneShotSound {
 
 // The sound objects the racers, pickups and collectables create, by their scene names:
 // EnergyDrinkSound, TurboSound, WheelShieldSound, EasterEggPickupSound, ScreamSound,
-// SlipstreamSound. nullptr for another name.
+// SlipstreamSound, and the props' PoolSplashSound, CouchSound, SmokerSound, OrderBellSound,
+// NewFollowerSound, TentacleSound, SpiderSound. nullptr for another name.
 std::unique_ptr<OneShotSound> make_one_shot_sound(std::string_view scene);
 
 // Creates the named sound at `pitch` and adds it to the root of the scene `from` lives in.

@@ -15,5 +15,7 @@ struct Recipe {
 
 // Every one-shot sound the game makes, in a fixed order.
 const std::vector<Recipe>& recipes();
+// The props' own sounds, which recipes() ends with.
+std::vector<Recipe> prop_recipes();
 
 }  // namespace art::snd
