@@ -5,6 +5,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/render/picture_library.h"
 #include "engine/tiled/tiled_loader.h"
+#include "game/enemies/opponent_level_object.h"
 #include "game/level/level_builder.h"
 
 namespace fixture_level {
@@ -27,6 +28,8 @@ std::unique_ptr<eng::Node> build(const std::string& map_name) {
 
 void FixtureLevel::SetUp() {
   eng::pictures().set_data_dir(SWIVEL_TEST_DATA_DIR);
+  // The game's own opponents, whichever test of the program ran before.
+  game::register_opponent_class();
   open_run("swivel_fixture_");
 }
 

@@ -2,8 +2,8 @@
 
 // A small map of tests/fixtures/levels, built by the game's own level builder from the game's
 // project file and run headless on the virtual clock: the props stand in it exactly as a home
-// would place them. Two players and four opponents (race mode 100 with opponents on, which has
-// no countdown); nobody moves until a test allows it.
+// would place them. Two players and four of the game's opponents (race mode 100 with opponents on,
+// which has no countdown); nobody moves until a test allows it.
 
 #include <string>
 

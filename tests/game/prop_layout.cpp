@@ -11,6 +11,7 @@
 #include "engine/physics/static_body_2d.h"
 #include "game/level/props/pool_yellow.h"
 #include "game/level/props/smoker.h"
+#include "game/level/props/spider_trap.h"
 #include "game/level/props/valentine_couch.h"
 #include "game/level/props/ze_ruzu.h"
 #include "game/state/layers.h"
@@ -119,6 +120,7 @@ std::vector<std::string> problems(eng::Node& level, const eng::tiled::Map& map, 
   at_most_one<game::valentine_couch>(level, "valentine_couch", out);
   at_most_one<game::Smoker>(level, "Smoker", out);
   at_most_one<game::ZeRUZU>(level, "ZeRUZU", out);
+  at_most_one<game::trap_spider>(level, "trap_spider", out);
   const Solids solids(level);
   for (auto* couch : all_of<game::valentine_couch>(level)) {
     if (track == kEddysHome) out.push_back("Eddy's home has a couch");

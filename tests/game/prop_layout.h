@@ -1,8 +1,8 @@
 #pragma once
 
 // The placement rules of the rest and service props and the scares, checked on a level as the
-// builder made it (every season group still in it): at most one pool, couch, smoker and fast-food
-// stand; no couch in Eddy's home; clear floor where the stand serves; the
+// builder made it (every season group still in it): at most one pool, couch, smoker, fast-food
+// stand and spider trap; no couch in Eddy's home; clear floor where the stand serves; the
 // couch's seat and getting-up spot free; walls that keep a swimmer inside the pool's area.
 
 #include <string>

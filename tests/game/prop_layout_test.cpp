@@ -45,20 +45,23 @@ TEST_P(PropLayout, RestPropsAndScaresStandWhereTheyWork) {
 
 INSTANTIATE_TEST_SUITE_P(Homes, PropLayout, ::testing::Range(0, 5));
 
-TEST_F(LevelTest, ThePropLayoutCheckPassesAGoodYardAndNamesWhatAPoorOneBreaks) {
-  Built good = build(kFixtures + "props_yard.tmj");
-  ASSERT_TRUE(good.level);
-  EXPECT_TRUE(prop_layout::problems(*good.level, *good.map, -1).empty());
+TEST_F(LevelTest, ThePropLayoutCheckPassesGoodYardsAndNamesWhatAPoorOneBreaks) {
+  for (const char* yard : {"props_yard.tmj", "props_scares.tmj"}) {
+    Built good = build(kFixtures + yard);
+    ASSERT_TRUE(good.level);
+    EXPECT_TRUE(prop_layout::problems(*good.level, *good.map, -1).empty()) << yard;
+  }
   Built poor = build(kFixtures + "props_misplaced.tmj");
   ASSERT_TRUE(poor.level);
   EXPECT_EQ(prop_layout::problems(*poor.level, *poor.map, -1),
             (std::vector<std::string>{
                 "2 Smokers, at most one",
+                "2 trap_spiders, at most one",
                 "valentine_couch: a solid covers the spot at 208,18",
                 "ZeRUZU: no clear floor 32 px below it, at 300,302",
             }));
   // The same couch in Eddy's home is one more broken rule.
-  EXPECT_EQ(prop_layout::problems(*poor.level, *poor.map, prop_layout::kEddysHome).size(), 4u);
+  EXPECT_EQ(prop_layout::problems(*poor.level, *poor.map, prop_layout::kEddysHome).size(), 5u);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/level/props/smoker.h"
 #include "game/level/props/valentine_couch.h"
 #include "game/level/props/ze_ruzu.h"
+#include "game/state/bus/props.h"
 
 namespace {
 
@@ -225,10 +226,10 @@ TEST_P(NearMessages, AnOpponentWalkingByIsToldItIsNear) {
     return [&heard, what](int id) { heard.emplace_back(what, id); };
   };
   game::Bus& bus = stats->bus;
-  bus.nearPool.connect(stats, log("pool"));
-  bus.nearCouchUp.connect(stats, log("couch"));
-  bus.nearSmoker.connect(stats, log("smoker"));
-  bus.nearPC.connect(stats, [&](bool near, int id) {
+  bus.props.nearPool.connect(stats, log("pool"));
+  bus.props.nearCouchUp.connect(stats, log("couch"));
+  bus.props.nearSmoker.connect(stats, log("smoker"));
+  bus.props.nearPC.connect(stats, [&](bool near, int id) {
     if (near) heard.emplace_back("computer", id);
   });
   come_to(5, GetParam().spot);

@@ -37,35 +37,55 @@ Image counter(int kind) {
   });
 }
 
-Image toilet(bool tentacles, int frame) {
-  return object(16, 24, [&](Image& l) {
-    rect(l, 3, 2, 10, 7, P::White);  // tank
-    hline(l, 3, 2, 10, P::LightGrey);
-    ellipse(l, 2, 9, 12, 10, P::White);
-    ellipse(l, 4, 10, 8, 6, tentacles ? P::Purple : P::Cyan);
-    rect(l, 5, 18, 6, 4, P::LightGrey);
-    if (tentacles) {
-      const int s = frame ? 1 : -1;
-      line(l, 6, 13, 4 + s, 5, P::Magenta);
-      line(l, 10, 13, 12 - s, 4, P::Magenta);
-      line(l, 8, 13, 8 + s, 2, P::Magenta);
-      px(l, 4 + s, 5, P::Pink), px(l, 12 - s, 4, P::Pink), px(l, 8 + s, 2, P::Pink);
-    }
-  });
+void toilet_bowl(Image& l, bool open) {
+  rect(l, 3, 2, 10, 7, P::White);  // tank
+  hline(l, 3, 2, 10, P::LightGrey);
+  ellipse(l, 2, 9, 12, 10, P::White);
+  ellipse(l, 4, 10, 8, 6, open ? P::Night : P::Cyan);
+  rect(l, 5, 18, 6, 4, P::LightGrey);
+  if (open) rect(l, 3, 5, 10, 4, P::LightGrey);  // the seat flipped up
 }
 
-Image trash(bool tentacles, int frame) {
+void trash_can(Image& l, bool open) {
+  rect(l, 3, 8, 10, 14, P::Slate);
+  for (int x = 5; x < 12; x += 3)
+    vline(l, x, 10, 10, P::DarkSlate);
+  if (open) {
+    ellipse(l, 3, 6, 10, 4, P::Black);  // the dark inside
+    rect(l, 10, 1, 3, 7, P::Grey);      // the lid standing up
+  } else {
+    rect(l, 2, 6, 12, 3, P::Grey);
+    px(l, 7, 5, P::LightGrey), px(l, 8, 5, P::LightGrey);
+  }
+}
+
+// Tentacles rising out of a hole at (x, y): `height` 0 to 3, `sway` -1 or 1.
+void tentacles(Image& l, int x, int y, int height, int sway, P skin, P tip) {
+  if (height == 0) return;
+  const int reach = 2 + height * 3;
+  const int xs[] = {x - 3, x, x + 3};
+  for (int i = 0; i < 3; ++i) {
+    const int top = y - reach + (i == 1 ? -2 : 0);
+    const int bend = (i - 1) * 2 + sway * (height == 3 ? 1 : 0) * (i == 1 ? -1 : 1);
+    line(l, xs[i], y, xs[i] + bend, top, skin);
+    line(l, xs[i] + 1, y, xs[i] + bend + 1, top + 1, skin);
+    px(l, xs[i] + bend, top, tip);
+    if (height >= 2) px(l, xs[i] + bend / 2, (y + top) / 2, tip);  // suckers
+  }
+  if (height == 3) px(l, x - 1, y - 3, P::Yellow), px(l, x + 1, y - 3, P::Yellow);  // eyes below
+}
+
+// Frames: shut, lid open, the tentacles a little, half and all the way up, and swaying.
+Image monster(bool toilet, int frame) {
+  static constexpr int kHeight[] = {0, 0, 1, 2, 3, 3};
   return object(16, 24, [&](Image& l) {
-    rect(l, 3, 8, 10, 14, P::Slate);
-    for (int x = 5; x < 12; x += 3)
-      vline(l, x, 10, 10, P::DarkSlate);
-    rect(l, 2, 6, 12, 3, P::Grey);  // lid, lifted
-    if (tentacles) {
-      const int s = frame ? 1 : -1;
-      line(l, 5, 7, 3 + s, 1, P::Green);
-      line(l, 11, 7, 13 - s, 0, P::Green);
-      px(l, 3 + s, 1, P::Yellow), px(l, 13 - s, 0, P::Yellow);
-    }
+    if (toilet)
+      toilet_bowl(l, frame > 0);
+    else
+      trash_can(l, frame > 0);
+    const int hole_y = toilet ? 13 : 8;
+    tentacles(l, 7, hole_y, kHeight[frame], frame == 5 ? 1 : -1, toilet ? P::Magenta : P::Green,
+              toilet ? P::Pink : P::Yellow);
   });
 }
 
@@ -86,12 +106,12 @@ void add_kitchen_and_bath(detail::Catalog& c) {
   c.add(d + "Counter.png", [] { return counter(0); });
   c.add(d + "Stove.png", [] { return counter(1); });
   c.add(d + "Sink.png", [] { return counter(2); });
-  c.add(d + "Toilet.png", [] { return toilet(false, 0); });
-  c.add(d + "toilet_tentacles.png",
-        [] { return strip(16, 24, 2, [](int f) { return toilet(true, f); }); });
-  c.add(d + "trash_tentacles.png",
-        [] { return strip(16, 24, 2, [](int f) { return trash(true, f); }); });
-  c.add(d + "Trash.png", [] { return trash(false, 0); });
+  c.add(d + "Toilet.png", [] { return object(16, 24, [](Image& l) { toilet_bowl(l, false); }); });
+  c.add(d + "Trash.png", [] { return object(16, 24, [](Image& l) { trash_can(l, false); }); });
+  c.add(d + "monster_toilet.png",
+        [] { return strip(16, 24, 6, [](int f) { return monster(true, f); }); });
+  c.add(d + "monster_trashbin.png",
+        [] { return strip(16, 24, 6, [](int f) { return monster(false, f); }); });
   c.add(d + "Bathtub.png", bathtub);
 }
 

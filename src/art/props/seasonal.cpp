@@ -52,22 +52,35 @@ Image chimney() {
   });
 }
 
+// The big spider, 32 x 32 with its feet near the bottom: sitting (0-1, breathing), walking down
+// (2-5) and walking left (6-9), legs stepping in turn.
 Image spider(int frame) {
+  const bool left = frame >= 6;
+  const int step = frame < 2 ? 0 : (frame - 2) % 4;
+  const int lift = frame < 2 ? 0 : (step % 2 ? 1 : -1);
   return object(
-      24, 24,
+      32, 32,
       [&](Image& l) {
-        vline(l, 12, 0, 6, P::LightGrey);  // thread
-        const int s = frame ? 1 : 0;
+        const int cx = 16, cy = frame == 1 ? 17 : 16;
         for (int i = 0; i < 4; ++i) {
-          line(l, 9, 10 + i * 2, 3, 6 + i * 4 + s, P::Black);
-          line(l, 14, 10 + i * 2, 20, 6 + i * 4 + s, P::Black);
+          const int up = (i + step) % 2 ? lift : -lift;
+          const int ly = cy - 3 + i * 3;
+          const int reach = 11 - (i == 0 || i == 3 ? 1 : 0);
+          line(l, cx - 4, ly, cx - reach, ly - 4 + i * 3 + up, P::Black);
+          line(l, cx - reach, ly - 4 + i * 3 + up, cx - reach - 1, ly + i * 2 + up, P::Black);
+          line(l, cx + 3, ly, cx + reach - 1, ly - 4 + i * 3 - up, P::Black);
+          line(l, cx + reach - 1, ly - 4 + i * 3 - up, cx + reach, ly + i * 2 - up, P::Black);
         }
-        ellipse(l, 7, 7, 10, 12, P::Night);
-        ellipse(l, 9, 4, 6, 5, P::Night);
-        px(l, 10, 6, P::Red), px(l, 13, 6, P::Red);
-        px(l, 11, 13, P::Purple), px(l, 12, 14, P::Purple);
+        ellipse(l, cx - 6, cy - 2, 12, 13, P::Night);  // abdomen
+        px(l, cx - 1, cy + 4, P::DarkRed), px(l, cx, cy + 5, P::DarkRed),
+            px(l, cx - 2, cy + 5, P::DarkRed);
+        const int hx = left ? cx - 9 : cx - 4, hy = left ? cy - 2 : cy - 7;
+        ellipse(l, hx, hy, 8, 7, P::DeepBrown);  // head
+        const int ex = left ? hx + 1 : hx + 2;
+        px(l, ex, hy + 2, P::Red), px(l, ex + 3, hy + 2, P::Red);
+        px(l, ex + 1, hy + 3, P::HotPink), px(l, ex + 2, hy + 3, P::HotPink);
       },
-      3);
+      4);
 }
 
 }  // namespace
@@ -77,7 +90,7 @@ void add_seasonal(detail::Catalog& c) {
   c.add(d + "Burning_Pumpkin.png", [] { return strip(16, 16, 2, pumpkin); });
   c.add(d + "XMas_tree.png", xmas_tree);
   c.add(d + "Chimney_white.png", chimney);
-  c.add("Enemies/Big_Spider.png", [] { return strip(24, 24, 2, spider); });
+  c.add("Enemies/Big_Spider.png", [] { return strip(32, 32, 10, spider); });
 }
 
 }  // namespace art::props

@@ -25,6 +25,7 @@
 #include "game/level/props/edge.h"
 #include "game/level/props/racing_rules_classes.h"
 #include "game/level/props/rest_prop_classes.h"
+#include "game/level/props/scare_classes.h"
 #include "game/level/race_lines.h"
 #include "game/level/racer_objects.h"
 #include "game/player/player.h"
@@ -273,6 +274,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   t["Light"] = make_light_object;
   add_racing_rules_classes(t);
   add_rest_prop_classes(t);
+  add_scare_classes(t);
   return t;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/physics/area_2d.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void Computer_Rozezer::_ready() {
   }
   playerNear = false;
   if (Stats_Signals* s = stats())
-    s->bus.usePC.connect_method(this, &Computer_Rozezer::new_follower);
+    s->bus.props.usePC.connect_method(this, &Computer_Rozezer::new_follower);
   if (area) {
     area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
     area->body_exited.connect(this, [this](eng::Node* b) { _on_body_exited(b); });
@@ -42,7 +43,7 @@ void Computer_Rozezer::_ready() {
 void Computer_Rozezer::_on_body_entered(eng::Node* body) {
   RacerBody* r = racer_body_on_layer(body);
   if (!r) return;
-  if (Stats_Signals* s = stats()) s->bus.nearPC.emit(true, r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.nearPC.emit(true, r->id);
   playerNear = true;
 }
 
@@ -50,7 +51,7 @@ void Computer_Rozezer::_on_body_entered(eng::Node* body) {
 void Computer_Rozezer::_on_body_exited(eng::Node* body) {
   RacerBody* r = racer_body_on_layer(body);
   if (!r) return;
-  if (Stats_Signals* s = stats()) s->bus.nearPC.emit(false, r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.nearPC.emit(false, r->id);
   playerNear = false;
 }
 

@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/player/racer_effects.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -62,8 +63,8 @@ void Pool_yellow::_ready() {
   HealingTimer2 = get<eng::Timer>("HealingTimer2");
   playerInPool.fill(false);
   if (Stats_Signals* s = stats()) {
-    s->bus.get_in_pool.connect_method(this, &Pool_yellow::position_player);
-    s->bus.no_heal.connect_method(this, &Pool_yellow::timer_stop);
+    s->bus.props.get_in_pool.connect_method(this, &Pool_yellow::position_player);
+    s->bus.props.no_heal.connect_method(this, &Pool_yellow::timer_stop);
   }
   if (area) {
     area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
@@ -77,13 +78,13 @@ void Pool_yellow::_on_body_entered(eng::Node* body) {
   RacerBody* r = racer_body_on_layer(body);
   if (!r) return;
   if (Player* p = player_of(body)) (p->id == 1 ? playerOriginPos1 : playerOriginPos2) = p->position;
-  if (Stats_Signals* s = stats()) s->bus.nearPool.emit(r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.nearPool.emit(r->id);
 }
 
 void Pool_yellow::_on_body_exited(eng::Node* body) {
   RacerBody* r = racer_body_on_layer(body);
   if (!r) return;
-  if (Stats_Signals* s = stats()) s->bus.awayFromPool.emit(r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.awayFromPool.emit(r->id);
 }
 
 void Pool_yellow::position_player(Player* player, int id) {

@@ -7,6 +7,7 @@
 #include "game/player/player.h"
 #include "game/player/racer_effects.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -53,7 +54,8 @@ void Smoker::_ready() {
     animationPlayer->bind_property("frame", [this](const eng::AnimValue& v) {
       if (std::holds_alternative<int>(v)) sprite->frame = std::get<int>(v);
     });
-  if (Stats_Signals* s = stats()) s->bus.checkFood.connect_method(this, &Smoker::checkingFood);
+  if (Stats_Signals* s = stats())
+    s->bus.props.checkFood.connect_method(this, &Smoker::checkingFood);
   if (CheckFoodArea)
     CheckFoodArea->body_entered.connect(
         this, [this](eng::Node* b) { _on_CheckFoodArea_body_entered(b); });
@@ -67,7 +69,7 @@ void Smoker::_ready() {
 // ends.
 void Smoker::_on_CheckFoodArea_body_entered(eng::Node* body) {
   if (RacerBody* r = racer_body_on_layer(body))
-    if (Stats_Signals* s = stats()) s->bus.nearSmoker.emit(r->id);
+    if (Stats_Signals* s = stats()) s->bus.props.nearSmoker.emit(r->id);
 }
 
 void Smoker::checkingFood(Player* player) {
@@ -88,7 +90,7 @@ void Smoker::_on_CheckFoodTimer_timeout(int checked_id) {
   const size_t i = size_t(checked_id - 1);
   if (!s || !checking[i]) return;
   checking[i] = false;
-  s->bus.awayFromSmoker.emit(checked_id);
+  s->bus.props.awayFromSmoker.emit(checked_id);
   if (s->playersFinished[i] != 1) s->allow_movement[i] = true;
   if (!checking[0] && !checking[1] && animationPlayer) animationPlayer->play("close");
 }

@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/player/racer_effects.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -54,8 +55,8 @@ void valentine_couch::_ready() {
   reset_effect(bubble_surprised);
   reset_effect(bubble_love);
   if (Stats_Signals* s = stats()) {
-    s->bus.sit_down.connect_method(this, &valentine_couch::position_player);
-    s->bus.no_heal.connect_method(this, &valentine_couch::timer_stop);
+    s->bus.props.sit_down.connect_method(this, &valentine_couch::position_player);
+    s->bus.props.no_heal.connect_method(this, &valentine_couch::timer_stop);
   }
   if (area) {
     area->body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
@@ -71,13 +72,13 @@ void valentine_couch::_on_body_entered(eng::Node* body) {
   if (Char) Char->frame = kLookingFrame;
   if (bubble_sad) bubble_sad->hide();
   if (bubble_surprised) show_effect(bubble_surprised);
-  if (Stats_Signals* s = stats()) s->bus.nearCouchUp.emit(r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.nearCouchUp.emit(r->id);
 }
 
 void valentine_couch::_on_body_exited(eng::Node* body) {
   RacerBody* r = racer_body_on_layer(body);
   if (!r) return;
-  if (Stats_Signals* s = stats()) s->bus.awayFromChouchUp.emit(r->id);
+  if (Stats_Signals* s = stats()) s->bus.props.awayFromChouchUp.emit(r->id);
   if (Char) Char->frame = kSittingFrame;
   reset_effect(bubble_love);
   reset_effect(bubble_surprised);

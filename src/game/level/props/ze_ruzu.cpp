@@ -10,6 +10,7 @@
 #include "game/player/player.h"
 #include "game/player/racer_effects.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/props.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -53,8 +54,8 @@ void ZeRUZU::_ready() {
   foodCount = 0;
   if (light) light->enabled = lamp_lit(season_now());
   if (Stats_Signals* s = stats()) {
-    s->bus.giveFood.connect_method(this, &ZeRUZU::giveFood);
-    s->bus.FoodCollected.connect_method(this, &ZeRUZU::foodCollected);
+    s->bus.props.giveFood.connect_method(this, &ZeRUZU::giveFood);
+    s->bus.props.FoodCollected.connect_method(this, &ZeRUZU::foodCollected);
   }
   if (orderArea) {
     orderArea->body_entered.connect(this, [this](eng::Node* b) { _on_orderArea_body_entered(b); });
