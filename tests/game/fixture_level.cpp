@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "art/sound/sound_art.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/scene_registry.h"
 #include "engine/render/picture_library.h"
 #include "engine/tiled/tiled_loader.h"
@@ -28,19 +30,24 @@ std::unique_ptr<eng::Node> build(const std::string& map_name) {
 
 void FixtureLevel::SetUp() {
   eng::pictures().set_data_dir(SWIVEL_TEST_DATA_DIR);
-  // The game's own opponents, whichever test of the program ran before.
+  // The props' sounds are the game's own, not silence kept for the tests that come after.
+  eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
+  // The game's own opponents, whichever test of the program ran before; the table goes back to
+  // what it was afterwards.
+  standing_opponents_ = game::level_classes()["Opponent"];
   game::register_opponent_class();
   open_run("swivel_fixture_");
 }
 
 void FixtureLevel::TearDown() {
+  game::level_classes()["Opponent"] = standing_opponents_;
   std::filesystem::remove_all(dir);
 }
 
 void FixtureLevel::start(const std::string& map) {
   const std::string scene = "Test/Fixture/" + map;
   eng::scenes().add(scene, [map] { return build(map); });
-  stats->race_mode = 100;
+  stats->race_mode = game::RaceMode::TimeAttack2P;
   stats->addAI = true;
   stats->sit.fill(game::kOnFoot);
   ASSERT_TRUE(tree.start_scene(scene));

@@ -9,6 +9,7 @@
 
 #include "engine/core/node2d.h"
 #include "game/level/home_level.h"
+#include "game/level/level_builder.h"
 #include "game/player/player.h"
 #include "headless_run.h"
 
@@ -41,6 +42,9 @@ class FixtureLevel : public headless::Run {
   void tap(const std::string& action, int frames = 2);
 
   game::Home_Level* level = nullptr;
+
+ private:
+  game::LevelClassFactory standing_opponents_;
 };
 
 }  // namespace fixture_level

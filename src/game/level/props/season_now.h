@@ -8,7 +8,7 @@ namespace game {
 // The season of this run, as the props and the decoration read it at their start-up.
 inline Season season_now() {
   const Stats_Signals* s = stats();
-  return s ? season_from_int(s->seasonEvent).value_or(Season::None) : Season::None;
+  return s ? s->seasonEvent : Season::None;
 }
 
 }  // namespace game
