@@ -147,6 +147,7 @@ TEST_F(RestProps, APlayerHealsOnTheCouchOnHardAndGetsUp8pxHigher) {
   ASSERT_EQ(p->state, Player::SIT);
   const Vec2 seat = kCouch + game::valentine_couch::kSeat;
   EXPECT_EQ(p->global_position(), seat);
+  EXPECT_GT(p->z_index, couch->z_index);
   EXPECT_EQ(couch->Char->frame, 31);
   EXPECT_TRUE(couch->bubble_love->visible);
   EXPECT_FALSE(couch->bubble_surprised->visible);
@@ -157,6 +158,7 @@ TEST_F(RestProps, APlayerHealsOnTheCouchOnHardAndGetsUp8pxHigher) {
   use();
   EXPECT_EQ(p->state, Player::MOVE);
   EXPECT_EQ(p->global_position(), (seat + Vec2{0, -8}));
+  EXPECT_EQ(p->z_index, 0);
   EXPECT_TRUE(couch->HealingTimer1->is_stopped());
   const double after = stats->energy1();
   step(int(kFrames));

@@ -94,6 +94,8 @@ void valentine_couch::position_player(Player* player) {
   }
   player->set_global_position(global_position() + kSeat);
   player->velocity = {0, 0.0001};
+  // Seated above the couch's own depth, so the couch does not hide its sitter.
+  player->z_index = z_index + 1;
   if (Char) Char->frame = kSittingFrame;
   reset_effect(bubble_surprised);
   if (bubble_love) show_effect(bubble_love);
@@ -108,6 +110,7 @@ void valentine_couch::timer_stop(int player_id, Player* player) {
   if (!player_sat_down[i]) return;
   player_sat_down[i] = false;
   if (eng::Timer* t = player_id == 1 ? HealingTimer1 : HealingTimer2) t->stop();
+  player->z_index = 0;
   if (player->is_near_couch_up) player->set_global_position(player->global_position() + kGetUp);
 }
 
