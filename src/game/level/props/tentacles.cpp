@@ -60,8 +60,8 @@ std::unique_ptr<Prop> build(std::unique_ptr<Prop> prop, const std::string& pictu
 
 }  // namespace
 
-TentacleProp::TentacleProp(std::string name, std::string sprite)
-    : eng::StaticBody2D(std::move(name)), sprite_name(std::move(sprite)) {
+TentacleProp::TentacleProp(std::string name, std::string sprite_node)
+    : eng::StaticBody2D(std::move(name)), sprite_name(std::move(sprite_node)) {
   make_solid(*this);
 }
 
