@@ -98,7 +98,7 @@ TEST_P(HomeRouteWidth, TheRouteReadsNarrowAlongTheRacingPath) {
                                             << r.describe();
 }
 
-INSTANTIATE_TEST_SUITE_P(Homes, HomeRouteWidth, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Homes, HomeRouteWidth, ::testing::Range(0, 5));
 
 }  // namespace
 }  // namespace level_test

@@ -88,7 +88,7 @@ TEST_P(StartView, TheGridStandsClearOfTheRaceScreenFromEverySlot) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Homes, StartView, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Homes, StartView, ::testing::Range(0, 5));
 
 }  // namespace
 }  // namespace level_test
