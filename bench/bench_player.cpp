@@ -23,6 +23,7 @@
 #include "game/level/desk_chair.h"
 #include "game/player/player.h"
 #include "game/state/layers.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace {
@@ -77,7 +78,7 @@ struct Run {
     tree.add_loop_listener(latches.get());
     stats = static_cast<game::Stats_Signals*>(
         tree.add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
-    stats->set_setting("Vibrations", eng::Value(0));
+    stats->set_setting(game::save_keys::kVibrations, eng::Value(0));
   }
   ~Run() {
     tree.set_initial_scene(nullptr);

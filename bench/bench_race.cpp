@@ -22,6 +22,7 @@
 #include "game/enemies/opponent_level_object.h"
 #include "game/level/level_scenes.h"
 #include "game/state/bus/race.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace {
@@ -58,7 +59,7 @@ struct Race {
         tree.add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
     stats->race_mode = game::RaceMode::Race;
     stats->addAI = true;
-    stats->set_setting("Difficulty", difficulty);
+    stats->set_setting(game::save_keys::kDifficulty, difficulty);
     stats->bus.race.round_started.connect_forever([this](int id) {
       if (!game::valid_racer(id)) return;
       if (++crossings[size_t(id - 1)] == kLaps + 1) stats->bus.race.finish.emit(id);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/storage/value_codec.h"
+#include "game/state/save_keys.h"
 #include "game/state/save_store.h"
 
 namespace {
@@ -31,10 +32,11 @@ void check_well_formed(const eng::Dictionary& dict, const eng::Dictionary& defau
       check(v->is_array() && v->as_array().size() == def.as_array().size());
     }
   }
-  const double ui = dict.get("Music_VolumeUI")->as_real();
+  const double ui = dict.get(game::save_keys::kMusicVolumeUI)->as_real();
   check(ui >= 0.0 && ui <= 1.0);
-  check(dict.get("Music_Volume")->as_int() == std::llround(20.0 * ui - 20.0));
-  check(dict.get("Difficulty")->as_int() >= 0 && dict.get("Difficulty")->as_int() <= 3);
+  check(dict.get(game::save_keys::kMusicVolume)->as_int() == std::llround(20.0 * ui - 20.0));
+  check(dict.get(game::save_keys::kDifficulty)->as_int() >= 0 &&
+        dict.get(game::save_keys::kDifficulty)->as_int() <= 3);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ using game::Player;
 class Energy : public Arena {
  protected:
   void begin(int difficulty, int chair_type = 0) {
-    stats->set_setting("Difficulty", int64_t(difficulty));
+    stats->set_setting(game::save_keys::kDifficulty, int64_t(difficulty));
     stats->chairType[0] = chair_type;
     start();
     allow_movement();

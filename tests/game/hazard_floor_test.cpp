@@ -188,7 +188,7 @@ TEST_F(Hazards, OpponentsPassTheLeechUnharmed) {
 }
 
 TEST_F(Hazards, TheLeechDrainsOnCasualToo) {
-  stats->set_setting("Difficulty", int64_t(0));
+  stats->set_setting(game::save_keys::kDifficulty, int64_t(0));
   put(kLeech);
   EXPECT_DOUBLE_EQ(stats->energy1(), 60);
 }

@@ -194,7 +194,8 @@ TEST_F(LevelTest, TheFullscreenKeyIsLeftToAPauseMenuAndNeverStored) {
   tree.input().action_release("fullscreen");
   EXPECT_EQ(os.switches, 1) << "one press toggles once: the pause menu acts where it is present";
   EXPECT_TRUE(os.fullscreen);
-  const auto after_menu = stats->setting_int("Fullscreen");  // the menu's choice, in memory
+  const auto after_menu =
+      stats->setting_int(game::save_keys::kFullscreen);  // the menu's choice, in memory
   find("Pause")->queue_free();
   step();
   tree.input().action_press("fullscreen");
@@ -203,7 +204,8 @@ TEST_F(LevelTest, TheFullscreenKeyIsLeftToAPauseMenuAndNeverStored) {
   step(2);
   EXPECT_EQ(os.switches, 2) << "without a pause menu the level toggles";
   EXPECT_FALSE(os.fullscreen);
-  EXPECT_EQ(stats->setting_int("Fullscreen"), after_menu) << "the level records nothing";
+  EXPECT_EQ(stats->setting_int(game::save_keys::kFullscreen), after_menu)
+      << "the level records nothing";
   eng::set_os(nullptr);
 }
 

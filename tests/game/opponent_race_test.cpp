@@ -49,7 +49,7 @@ TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
     GTEST_SKIP() << "track " << track << " has no map yet";
   stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
-  stats->set_setting("Difficulty", difficulty);
+  stats->set_setting(game::save_keys::kDifficulty, difficulty);
   eng::rng().seed(uint64_t(1000 + difficulty));
   std::array<int, game::kRacerCount> crossings{};
   stats->bus.race.round_started.connect_forever([&](int id) {

@@ -34,7 +34,7 @@ class Steering : public Room {
     });
     ASSERT_TRUE(step_until([this] { return opponent(3)->state == OpponentBlendSpace::RACE; }, 5));
   }
-  void set_difficulty(int d) { stats->set_setting("Difficulty", d); }
+  void set_difficulty(int d) { stats->set_setting(game::save_keys::kDifficulty, d); }
 };
 
 TEST_F(Steering, EachDifficultyRidesItsLineAtItsSpeed) {

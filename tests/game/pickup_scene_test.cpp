@@ -54,8 +54,8 @@ class Pickups : public Arena {
     stats->bus.props.FoodCollected.connect(stats, [this] { messages.push_back("FoodCollected"); });
   }
   void begin(int difficulty = 1, bool vibrations = true) {
-    stats->set_setting("Difficulty", int64_t(difficulty));
-    stats->set_setting("Vibrations", int64_t(vibrations ? 1 : 0));
+    stats->set_setting(game::save_keys::kDifficulty, int64_t(difficulty));
+    stats->set_setting(game::save_keys::kVibrations, int64_t(vibrations ? 1 : 0));
     start();
     allow_movement();
     step();

@@ -23,7 +23,7 @@ class Push : public Arena {
  protected:
   void SetUp() override {
     Arena::SetUp();
-    stats->set_setting("Vibrations", eng::Value(0));
+    stats->set_setting(game::save_keys::kVibrations, eng::Value(0));
   }
   void begin(int type1, int type2) {
     stats->chairType[0] = type1;
@@ -143,7 +143,7 @@ TEST_F(Push, AnEndingOverlapDropsTheHeldFactorEvenWithOthersInside) {
 }
 
 TEST_F(Push, NothingNearMeansNoPushAndNoVibration) {
-  stats->set_setting("Vibrations", eng::Value(1));
+  stats->set_setting(game::save_keys::kVibrations, eng::Value(1));
   begin(0, 0);
   int vibrations = 0;
   stats->bus.haptics.vibrate.connect(stats, [&](int, int, int) { ++vibrations; });
@@ -155,7 +155,7 @@ TEST_F(Push, NothingNearMeansNoPushAndNoVibration) {
 }
 
 TEST_F(Push, EveryStepOfAnOverlapAsksForOneVibrationPerRacer) {
-  stats->set_setting("Vibrations", eng::Value(1));
+  stats->set_setting(game::save_keys::kVibrations, eng::Value(1));
   begin(0, 0);
   std::vector<std::vector<int>> requests;
   stats->bus.haptics.vibrate.connect(stats, [&](int id, int pattern, int dev) {

@@ -63,7 +63,7 @@ class RestProps : public FixtureLevel {
 // --- pool ------------------------------------------------------------------------------------
 
 TEST_F(RestProps, APlayerHealsInThePoolOnHardAndGetsOutWhereItCameIn) {
-  stats->set_setting("Difficulty", int64_t(3));
+  stats->set_setting(game::save_keys::kDifficulty, int64_t(3));
   Player* p = player(1);
   auto* pool = find_as<game::Pool_yellow>("Pool_yellow");
   come_to(1, kPoolSide);
@@ -88,7 +88,7 @@ TEST_F(RestProps, APlayerHealsInThePoolOnHardAndGetsOutWhereItCameIn) {
 }
 
 TEST_F(RestProps, PoolHealingStopsAtTheMaximum) {
-  stats->set_setting("Difficulty", int64_t(0));
+  stats->set_setting(game::save_keys::kDifficulty, int64_t(0));
   come_to(1, kPoolSide);
   stats->set_energy1(99);
   use();
@@ -137,7 +137,7 @@ TEST_F(RestProps, AServedSwimmerThatIsNoLongerNearStopsHealingWhereItStands) {
 // --- couch -----------------------------------------------------------------------------------
 
 TEST_F(RestProps, APlayerHealsOnTheCouchOnHardAndGetsUp8pxHigher) {
-  stats->set_setting("Difficulty", int64_t(3));
+  stats->set_setting(game::save_keys::kDifficulty, int64_t(3));
   Player* p = player(1);
   auto* couch = find_as<game::valentine_couch>("valentine_couch");
   come_to(1, kCouchFront);

@@ -94,7 +94,7 @@ TEST_F(SaveDefaults, OlderTemplatesAndKeySets) {
 TEST_F(SaveDefaults, ReadsAFileItWroteAndKeepsTheStoredValues) {
   {
     SaveStore store(dir_);
-    store.set_setting("Difficulty", 3);
+    store.set_setting(game::save_keys::kDifficulty, 3);
     store.save_dict.set("Season", 4);
     ASSERT_TRUE(store.set_record("Track3Records", 4, "Dee", 301.75));
     ASSERT_TRUE(store.save_data());
@@ -104,7 +104,7 @@ TEST_F(SaveDefaults, ReadsAFileItWroteAndKeepsTheStoredValues) {
   store.load_data();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_FALSE(store.bad_file_pending());
-  EXPECT_EQ(store.setting_int("Difficulty"), 3);
+  EXPECT_EQ(store.setting_int(game::save_keys::kDifficulty), 3);
   EXPECT_EQ(*store.save_dict.get("Season"), Value(4));
   const game::RecordPair r = store.record("Track3Records", 4);
   EXPECT_EQ(r.holder, "Dee");
@@ -113,12 +113,12 @@ TEST_F(SaveDefaults, ReadsAFileItWroteAndKeepsTheStoredValues) {
 
 TEST_F(SaveDefaults, TypedHelpers) {
   SaveStore store(dir_);
-  EXPECT_EQ(store.setting_int("Vibrations"), 1);
-  EXPECT_DOUBLE_EQ(store.setting_real("Music_VolumeUI"), 0.5);
+  EXPECT_EQ(store.setting_int(game::save_keys::kVibrations), 1);
+  EXPECT_DOUBLE_EQ(store.setting_real(game::save_keys::kMusicVolumeUI), 0.5);
   store.save_dict.erase("Glow");
-  store.set_setting("Locale", "fr");  // not a number: the default is read
-  EXPECT_EQ(store.setting_int("Glow"), 0);
-  EXPECT_EQ(store.setting_int("Locale"), 0);
+  store.set_setting(game::save_keys::kLocale, "fr");  // not a number: the default is read
+  EXPECT_EQ(store.setting_int(game::save_keys::kGlow), 0);
+  EXPECT_EQ(store.setting_int(game::save_keys::kLocale), 0);
 
   EXPECT_TRUE(store.set_record("Egg_Records", 11, "Eve", 9));
   EXPECT_EQ(store.save_dict.get("Egg_Records")->as_array()[11], pair("Eve", 9));
@@ -137,7 +137,7 @@ TEST_F(SaveDefaults, FailedSaveIsReportedAndTheOldFileStays) {
   SaveStore store(dir_);
   ASSERT_TRUE(store.save_data());
   const auto before = read(store.save_file);
-  store.set_setting("Difficulty", 3);
+  store.set_setting(game::save_keys::kDifficulty, 3);
 
   bool ok = true;
   std::string err;
@@ -190,7 +190,7 @@ FileSpec good_data() {
 
 void expect_good_data_kept(const SaveStore& s) {
   EXPECT_EQ(s.save_dict.get("Track1Records")->as_array()[2], pair("Ann", 123.5));
-  EXPECT_EQ(s.setting_int("Locale"), 3);
+  EXPECT_EQ(s.setting_int(game::save_keys::kLocale), 3);
 }
 
 class SaveDamage : public SaveDir {
@@ -282,8 +282,8 @@ TEST_F(SaveDamage, RepairableFilesKeepTheGoodDataAndDefaultTheRest) {
        [](const SaveStore& s) {
          EXPECT_EQ(*s.save_dict.get("Glow"), Value(0));
          EXPECT_EQ(s.save_dict.get("Presents_Records")->as_array().size(), 12u);
-         EXPECT_EQ(s.setting_int("Difficulty"), 2);
-         EXPECT_EQ(s.setting_int("Locale"), 3);
+         EXPECT_EQ(s.setting_int(game::save_keys::kDifficulty), 2);
+         EXPECT_EQ(s.setting_int(game::save_keys::kLocale), 3);
        }},
       {"a setting of the wrong kind", good_data().with("Difficulty", str("hard")),
        [](const SaveStore& s) { EXPECT_EQ(*s.save_dict.get("Difficulty"), Value(1)); }},
@@ -401,7 +401,7 @@ TEST_F(SaveDamage, AcceptableVariationsAreNotRepairs) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_FALSE(store.bad_file_pending());
     expect_good_data_kept(store);
-    EXPECT_EQ(store.setting_int("Locale"), 3);
+    EXPECT_EQ(store.setting_int(game::save_keys::kLocale), 3);
     c.check(store);
     ASSERT_TRUE(store.save_data());
     EXPECT_FALSE(fs::exists(dir_ / "KWB_data_0.330.sav.bad"));

@@ -49,7 +49,7 @@ TEST_F(StatsFixture, FirstRunWritesTheDefaultsBeforeAnyScreenLooks) {
   ASSERT_FALSE(fs::exists(dir / "KWB_data_0.330.sav"));
   start();
   EXPECT_TRUE(fs::exists(dir / "KWB_data_0.330.sav"));
-  EXPECT_EQ(stats->setting_int("Difficulty"), 1);
+  EXPECT_EQ(stats->setting_int(game::save_keys::kDifficulty), 1);
 }
 
 TEST_F(StatsFixture, EnergySettersStoreUnclampedAndReportEveryWrite) {
@@ -112,8 +112,8 @@ TEST_F(StatsFixture, MusicBusStartsAtTheDefaultLevelWhateverTheFileSays) {
     // A stored level of 0 dB from an earlier run.
     Stats_Signals earlier(dir, {});
     earlier.write_defaults_if_missing();
-    earlier.set_setting("Music_VolumeUI", eng::Value(1.0));
-    earlier.set_setting("Music_Volume", eng::Value(int64_t(0)));
+    earlier.set_setting(game::save_keys::kMusicVolumeUI, eng::Value(1.0));
+    earlier.set_setting(game::save_keys::kMusicVolume, eng::Value(int64_t(0)));
     earlier.save_data();
   }
   start();

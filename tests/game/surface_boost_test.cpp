@@ -202,7 +202,7 @@ TEST_F(Surfaces, TheTurboFlameBurstsOnceAndHides) {
 }
 
 TEST_F(Surfaces, TheShieldBuzzesUntilItEnds) {
-  stats->set_setting("Vibrations", int64_t(1));
+  stats->set_setting(game::save_keys::kVibrations, int64_t(1));
   int buzzes = 0;
   stats->bus.haptics.vibrate.connect(stats, [&](int id, int pattern, int device) {
     EXPECT_EQ(id, 1);

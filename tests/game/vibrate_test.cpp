@@ -122,12 +122,12 @@ TEST_F(VibrateFixture, ANewPatternReplacesTheRunningOne) {
 }
 
 TEST_F(VibrateFixture, TouchControlVibratesTheHandheldForEitherPlayer) {
-  stats->set_setting("Touch_active", eng::Value(1));
+  stats->set_setting(game::save_keys::kTouchActive, eng::Value(1));
   stats->bus.haptics.vibrate.emit(2, 2, 1);
   EXPECT_TRUE(fake.calls.empty());
   ASSERT_EQ(fake.handheld.size(), 1u);
   EXPECT_DOUBLE_EQ(fake.handheld[0], 0.15);
-  stats->set_setting("Touch_active", eng::Value(0));
+  stats->set_setting(game::save_keys::kTouchActive, eng::Value(0));
   stats->bus.haptics.vibrate.emit(2, 2, 1);
   ASSERT_EQ(fake.calls.size(), 1u);
   EXPECT_EQ(fake.calls[0].slot, 1);

@@ -30,6 +30,7 @@
 #include "game/state/bus/selection.h"
 #include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
+#include "game/state/save_keys.h"
 
 namespace game {
 
@@ -210,7 +211,7 @@ void OpponentBlendSpace::choose_chair() {
 
 void OpponentBlendSpace::set_up_difficulty() {
   const Stats_Signals* s = stats();
-  int difficulty = s ? int(s->setting_int("Difficulty")) : kDefaultDifficulty;
+  int difficulty = s ? int(s->setting_int(save_keys::kDifficulty)) : kDefaultDifficulty;
   if (difficulty < 0 || difficulty > 3) difficulty = kDefaultDifficulty;
   difficultyModifier = kDifficultyModifier[size_t(difficulty)];
   eng::Path2D* line = difficulty <= 1   ? raceLineEasy

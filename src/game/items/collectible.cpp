@@ -17,6 +17,7 @@
 #include "game/state/bus/haptics.h"
 #include "game/state/bus/props.h"
 #include "game/state/layers.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
 
@@ -49,12 +50,12 @@ bool is_player(int id) {
 
 int difficulty() {
   const Stats_Signals* s = stats();
-  return s ? int(s->setting_int("Difficulty")) : 1;
+  return s ? int(s->setting_int(save_keys::kDifficulty)) : 1;
 }
 
 bool vibrations_on() {
   const Stats_Signals* s = stats();
-  return s && s->setting_int("Vibrations") == 1;
+  return s && s->setting_int(save_keys::kVibrations) == 1;
 }
 
 void vibrate(int player, int pattern) {

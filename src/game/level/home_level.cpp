@@ -11,6 +11,7 @@
 #include "engine/render/light2d.h"
 #include "game/state/bus/pausing.h"
 #include "game/state/bus/race.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -136,7 +137,7 @@ void Home_Level::_ready() {
   //    repeatable run); seeding it again here would break a scripted race.
   if (!s) return;
   // 2.
-  if (environment) environment->enabled = s->setting_int("Glow") == 1;
+  if (environment) environment->enabled = s->setting_int(save_keys::kGlow) == 1;
   // 3.
   s->bus.race.playMusic.connect(this, [this] { playMusic(); });
   // 4.

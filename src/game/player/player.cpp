@@ -37,6 +37,7 @@
 #include "game/state/bus/seating.h"
 #include "game/state/bus/surfaces.h"
 #include "game/state/layers.h"
+#include "game/state/save_keys.h"
 #include "game/state/vibrate.h"
 
 namespace game {
@@ -447,7 +448,7 @@ void Player::move() {
 void Player::push_response(double delta) {
   if (!PushAwayArea || !PushAwayArea->is_colliding()) return;
   Stats_Signals* s = stats();
-  if (s && s->setting_int("Vibrations") == 1)
+  if (s && s->setting_int(save_keys::kVibrations) == 1)
     s->bus.haptics.vibrate.emit(id, kPushedPattern, id - 1);
   if (s && s->seasonEvent == Season::Secret && loveBubble) {
     show_effect(loveBubble);
@@ -726,7 +727,7 @@ void Player::_on_TiresTimer_timeout() {
 
 void Player::_on_TiresPatternTimer_timeout() {
   Stats_Signals* s = stats();
-  if (s && s->setting_int("Vibrations") == 1)
+  if (s && s->setting_int(save_keys::kVibrations) == 1)
     s->bus.haptics.vibrate.emit(id, kShieldPattern, id - 1);
 }
 
@@ -812,7 +813,7 @@ void Player::play_slipstream_up() {
 
 int Player::energy_drain() const {
   const Stats_Signals* s = stats();
-  const int64_t d = s ? s->setting_int("Difficulty") : 0;
+  const int64_t d = s ? s->setting_int(save_keys::kDifficulty) : 0;
   if (d <= 0 || d > 3) return 0;
   return kDrainBase[d] + energyModifier;
 }
@@ -824,7 +825,7 @@ void Player::_on_EnergyUseTimer_timeout() {
   s->set_energy(id, s->energy(id) - energy_drain());
   if (s->energy(id) <= 0) {
     s->set_energy(id, 0);
-    if (s->setting_int("Difficulty") > 0) s->bus.energy.gameOver.emit(id);
+    if (s->setting_int(save_keys::kDifficulty) > 0) s->bus.energy.gameOver.emit(id);
   }
   if (s->energy(id) <= kSweatyEnergy && !lowEnergy) {
     lowEnergy = true;

@@ -11,6 +11,7 @@
 
 #include "engine/storage/file_io.h"
 #include "engine/storage/value_codec.h"
+#include "game/state/save_keys.h"
 
 namespace game {
 
@@ -27,31 +28,34 @@ constexpr int kPerTrackEntries = 12;
 
 // Settings that hold whole numbers within a range.
 struct IntSetting {
-  const char* key;
+  SaveKey key;
   int lo;
   int hi;
 };
 constexpr IntSetting kIntSettings[] = {
-    {"Touch_active", 0, 1}, {"Glow", 0, 1},
-    {"Difficulty", 0, 3},   {"Vibrations", 0, 1},
-    {"SecretChar1", 0, 1},  {"SecretChar2", 0, 1},
-    {"SecretChar3", 0, 1},  {"SecretChar4", 0, 1},
-    {"SecretChar5", 0, 1},  {"SecretChair", 0, 1},
-    {"SecretSeason", 0, 1}, {"BigChairMode", 0, 1},
-    {"Locale", 0, 4},       {"LocaleChecked", 0, 1},
-    {"Fullscreen", 0, 1},   {"FullscreenChecked", 0, 1},
+    {save_keys::kTouchActive, 0, 1},  {save_keys::kGlow, 0, 1},
+    {save_keys::kDifficulty, 0, 3},   {save_keys::kVibrations, 0, 1},
+    {save_keys::kSecretChar1, 0, 1},  {save_keys::kSecretChar2, 0, 1},
+    {save_keys::kSecretChar3, 0, 1},  {save_keys::kSecretChar4, 0, 1},
+    {save_keys::kSecretChar5, 0, 1},  {save_keys::kSecretChair, 0, 1},
+    {save_keys::kSecretSeason, 0, 1}, {save_keys::kBigChairMode, 0, 1},
+    {save_keys::kLocale, 0, 4},       {save_keys::kLocaleChecked, 0, 1},
+    {save_keys::kFullscreen, 0, 1},   {save_keys::kFullscreenChecked, 0, 1},
 };
 
 // Settings carried over from an earlier version's file; FullscreenChecked only from the
 // intermediate one, which is the first to have it.
-constexpr const char* kCarriedSettings[] = {
-    "Music_VolumeUI", "Music_Volume", "Touch_active", "Glow",          "Vibrations",
-    "SecretChair",    "SecretSeason", "SecretChar1",  "SecretChar2",   "SecretChar3",
-    "SecretChar4",    "BigChairMode", "Locale",       "LocaleChecked", "Fullscreen",
+constexpr SaveKey kCarriedSettings[] = {
+    save_keys::kMusicVolumeUI, save_keys::kMusicVolume,   save_keys::kTouchActive,
+    save_keys::kGlow,          save_keys::kVibrations,    save_keys::kSecretChair,
+    save_keys::kSecretSeason,  save_keys::kSecretChar1,   save_keys::kSecretChar2,
+    save_keys::kSecretChar3,   save_keys::kSecretChar4,   save_keys::kBigChairMode,
+    save_keys::kLocale,        save_keys::kLocaleChecked, save_keys::kFullscreen,
 };
 
 std::vector<std::string> carried_record_tables() {
-  std::vector<std::string> keys = {"Round_Records", "Egg_Records", "Sweets_Records"};
+  std::vector<std::string> keys = {save_keys::kRoundRecords.name(), save_keys::kEggRecords.name(),
+                                   save_keys::kSweetsRecords.name()};
   for (int t = 0; t < kTrackTables; ++t)
     keys.push_back(track_records_key(t));
   return keys;
@@ -86,41 +90,41 @@ Value int_array(std::initializer_list<int> values) {
 
 // The settings tail shared by the three layouts, from `Music_VolumeUI` on.
 void add_settings(Dictionary& d, int touch_active, bool with_char5, bool with_fullscreen_checked) {
-  d.set("Music_VolumeUI", 0.5);
-  d.set("Music_Volume", -10);
-  d.set("Touch_active", touch_active);
-  d.set("Glow", 0);
-  d.set("Tracks_unlocked", int_array({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  d.set("Chars_unlocked", int_array({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  d.set("Chairs_unlocked", int_array({1, 0, 0, 0, 0}));
-  d.set("Difficulty", 1);
-  d.set("Vibrations", 1);
-  d.set("SecretChar1", 0);
-  d.set("SecretChar2", 0);
-  d.set("SecretChar3", 0);
-  d.set("SecretChar4", 0);
-  if (with_char5) d.set("SecretChar5", 0);
-  d.set("SecretChair", 0);
-  d.set("SecretSeason", 0);
-  d.set("BigChairMode", 0);
-  d.set("Locale", 0);
-  d.set("LocaleChecked", 0);
-  d.set("Fullscreen", 1);
-  if (with_fullscreen_checked) d.set("FullscreenChecked", 0);
+  d.set(save_keys::kMusicVolumeUI, 0.5);
+  d.set(save_keys::kMusicVolume, -10);
+  d.set(save_keys::kTouchActive, touch_active);
+  d.set(save_keys::kGlow, 0);
+  d.set(save_keys::kTracksUnlocked, int_array({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  d.set(save_keys::kCharsUnlocked, int_array({1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  d.set(save_keys::kChairsUnlocked, int_array({1, 0, 0, 0, 0}));
+  d.set(save_keys::kDifficulty, 1);
+  d.set(save_keys::kVibrations, 1);
+  d.set(save_keys::kSecretChar1, 0);
+  d.set(save_keys::kSecretChar2, 0);
+  d.set(save_keys::kSecretChar3, 0);
+  d.set(save_keys::kSecretChar4, 0);
+  if (with_char5) d.set(save_keys::kSecretChar5, 0);
+  d.set(save_keys::kSecretChair, 0);
+  d.set(save_keys::kSecretSeason, 0);
+  d.set(save_keys::kBigChairMode, 0);
+  d.set(save_keys::kLocale, 0);
+  d.set(save_keys::kLocaleChecked, 0);
+  d.set(save_keys::kFullscreen, 1);
+  if (with_fullscreen_checked) d.set(save_keys::kFullscreenChecked, 0);
 }
 
 Dictionary old_layout(bool with_fullscreen_checked) {
   Dictionary d;
-  d.set("old_records", 0.0);
+  d.set(save_keys::kOldRecords, 0.0);
   Array round;
   for (int i = 0; i < kPerTrackEntries; ++i)
     round.emplace_back(i < 7 ? 999.0 - i : 999.0);
-  d.set("Round_Records", Value(std::move(round)));
+  d.set(save_keys::kRoundRecords, Value(std::move(round)));
   for (int t = 0; t < kTrackTables; ++t) {
     d.set(track_records_key(t), plain_table(kLapsPerTrackTable, 9999.0));
   }
-  d.set("Egg_Records", plain_table(kPerTrackEntries, 0));
-  d.set("Sweets_Records", plain_table(kPerTrackEntries, 0));
+  d.set(save_keys::kEggRecords, plain_table(kPerTrackEntries, 0));
+  d.set(save_keys::kSweetsRecords, plain_table(kPerTrackEntries, 0));
   add_settings(d, 0, false, with_fullscreen_checked);
   return d;
 }
@@ -246,14 +250,14 @@ std::string track_records_key(int track_no) {
 
 Dictionary default_save_dict(BuildFlags flags) {
   Dictionary d;
-  d.set("old_records", kMarkerFresh);
-  d.set("Round_Records", table_of(kPerTrackEntries, 999.0));
+  d.set(save_keys::kOldRecords, kMarkerFresh);
+  d.set(save_keys::kRoundRecords, table_of(kPerTrackEntries, 999.0));
   for (int t = 0; t < kTrackTables; ++t) {
     d.set(track_records_key(t), table_of(kLapsPerTrackTable, 9999.0));
   }
-  d.set("Egg_Records", table_of(kPerTrackEntries, 0));
-  d.set("Sweets_Records", table_of(kPerTrackEntries, 0));
-  d.set("Presents_Records", table_of(kPerTrackEntries, 0));
+  d.set(save_keys::kEggRecords, table_of(kPerTrackEntries, 0));
+  d.set(save_keys::kSweetsRecords, table_of(kPerTrackEntries, 0));
+  d.set(save_keys::kPresentsRecords, table_of(kPerTrackEntries, 0));
   add_settings(d, flags.mobile ? 1 : 0, true, true);
   return d;
 }
@@ -266,10 +270,10 @@ Dictionary default_save_dict_old2() {
 }
 
 Dictionary default_new_keys() {
-  return Dictionary{{"FullscreenChecked", 0}, {"SecretChar5", 0}};
+  return Dictionary{{save_keys::kFullscreenChecked.name(), 0}, {save_keys::kSecretChar5.name(), 0}};
 }
 Dictionary default_new_keys2() {
-  return Dictionary{{"SecretChar5", 0}};
+  return Dictionary{{save_keys::kSecretChar5.name(), 0}};
 }
 
 void clamp_save_settings(Dictionary& dict, std::vector<std::string>& notes) {
@@ -287,7 +291,7 @@ void clamp_save_settings(Dictionary& dict, std::vector<std::string>& notes) {
 
   // The volume option moves in tenths between silent and full.
   double ui = 0.5;
-  if (Value* v = dict.get("Music_VolumeUI"); v && is_finite_number(*v)) {
+  if (Value* v = dict.get(save_keys::kMusicVolumeUI); v && is_finite_number(*v)) {
     const double x = v->as_real();
     ui = std::round(std::clamp(x, 0.0, 1.0) * 10.0) / 10.0;
     if (std::fabs(ui - x) > 1e-6) {
@@ -300,7 +304,7 @@ void clamp_save_settings(Dictionary& dict, std::vector<std::string>& notes) {
   }
   // The bus level always follows the shown volume, so no file can drive the music loud.
   const auto db = static_cast<std::int64_t>(std::llround(20.0 * ui - 20.0));
-  Value* mv = dict.get("Music_Volume");
+  Value* mv = dict.get(save_keys::kMusicVolume);
   if (!mv) return;
   if (!is_finite_number(*mv) || std::fabs(mv->as_real() - static_cast<double>(db)) > 1e-6) {
     notes.push_back(fmt::format("Music_Volume {} does not follow Music_VolumeUI {}; set to {}",
@@ -367,13 +371,13 @@ std::vector<std::string> carry_over_into(Dictionary& dict, const Dictionary& old
     }
   }
 
-  std::vector<const char*> settings(std::begin(kCarriedSettings), std::end(kCarriedSettings));
-  if (with_fullscreen_checked) settings.push_back("FullscreenChecked");
-  for (const char* key : settings) {
+  std::vector<SaveKey> settings(std::begin(kCarriedSettings), std::end(kCarriedSettings));
+  if (with_fullscreen_checked) settings.push_back(save_keys::kFullscreenChecked);
+  for (SaveKey key : settings) {
     const Value* from = old.get(key);
     if (!from) continue;
     if (!is_finite_number(*from)) {
-      notes.push_back(fmt::format("{} {} is not a number; not carried", key, show(*from)));
+      notes.push_back(fmt::format("{} {} is not a number; not carried", key.name(), show(*from)));
       continue;
     }
     const Value* cur = dict.get(key);
@@ -492,7 +496,7 @@ void SaveStore::carry_over(const Dictionary& old, const fs::path& from,
   for (const std::string& note : carry_over_into(save_dict, old, with_fullscreen_checked)) {
     report(from, note);
   }
-  save_dict.set("old_records", kMarkerCurrent);
+  save_dict.set(save_keys::kOldRecords, kMarkerCurrent);
   save_data();
 }
 
@@ -517,7 +521,7 @@ TitleLoad SaveStore::title_load_save_file() {
   const bool below = marker_below(old_records(), kMarkerCurrent);
   if (below && eng::file_exists(save_file_old2)) {
     load_old_data2();
-    const Value& m = save_dict_old2.get_or("old_records", Value());
+    const Value& m = save_dict_old2.get_or(save_keys::kOldRecords, Value());
     if (is_finite_number(m) && marker_equals(m.as_real(), kMarkerOld2)) {
       carry_over_old_data2();
       return TitleLoad::CarriedOverOld2;
@@ -526,37 +530,37 @@ TitleLoad SaveStore::title_load_save_file() {
   }
   if (below && eng::file_exists(save_file_old)) {
     load_old_data();
-    const Value& m = save_dict_old.get_or("old_records", Value());
+    const Value& m = save_dict_old.get_or(save_keys::kOldRecords, Value());
     if (is_finite_number(m) && marker_equals(m.as_real(), kMarkerOldest)) {
       carry_over_old_data();
       return TitleLoad::CarriedOverOldest;
     }
     return TitleLoad::OlderFileNotCarried;
   }
-  save_dict.set("old_records", kMarkerCurrent);
+  save_dict.set(save_keys::kOldRecords, kMarkerCurrent);
   return TitleLoad::Confirmed;
 }
 
-std::int64_t SaveStore::setting_int(std::string_view key) const {
+std::int64_t SaveStore::setting_int(SaveKey key) const {
   const Value* v = save_dict.get(key);
   if (v && v->is_number()) return v->as_int();
   return defaults_.get_or(key, Value()).as_int();
 }
 
-double SaveStore::setting_real(std::string_view key) const {
+double SaveStore::setting_real(SaveKey key) const {
   const Value* v = save_dict.get(key);
   if (v && v->is_number()) return v->as_real();
   return defaults_.get_or(key, Value()).as_real();
 }
 
 std::optional<Locale> SaveStore::locale() const {
-  const std::int64_t stored = setting_int("Locale");
+  const std::int64_t stored = setting_int(save_keys::kLocale);
   for (Locale l : kLocales)
     if (to_int(l) == stored) return l;
   return std::nullopt;
 }
 
-void SaveStore::set_setting(std::string_view key, Value value) {
+void SaveStore::set_setting(SaveKey key, Value value) {
   save_dict.set(key, std::move(value));
 }
 
@@ -583,7 +587,7 @@ bool SaveStore::set_record(std::string_view table, std::size_t index, std::strin
 }
 
 double SaveStore::old_records() const {
-  return save_dict.get_or("old_records", Value(kMarkerFresh)).as_real(kMarkerFresh);
+  return save_dict.get_or(save_keys::kOldRecords, Value(kMarkerFresh)).as_real(kMarkerFresh);
 }
 
 }  // namespace game

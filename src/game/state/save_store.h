@@ -10,6 +10,7 @@
 
 #include "engine/storage/value.h"
 #include "game/state/locale.h"
+#include "game/state/save_keys.h"
 
 namespace game {
 
@@ -121,12 +122,12 @@ class SaveStore {
 
   // --- typed access ----------------------------------------------------------------------------
   // A setting as a whole number; the default when missing or not a number.
-  std::int64_t setting_int(std::string_view key) const;
-  double setting_real(std::string_view key) const;
+  std::int64_t setting_int(SaveKey key) const;
+  double setting_real(SaveKey key) const;
   // The language setting, or nothing when the stored number names no language.
   std::optional<Locale> locale() const;
   // Memory only; call save_data() to make it last.
-  void set_setting(std::string_view key, eng::Value value);
+  void set_setting(SaveKey key, eng::Value value);
   // Entry `index` of a record table; the default pair when the table or entry is missing.
   RecordPair record(std::string_view table, std::size_t index) const;
   // Replaces both halves of entry `index`. False (and nothing changed) when the table has no

@@ -3,6 +3,7 @@
 #include "game/state/bus/energy.h"
 #include "game/state/bus/seating.h"
 #include "game/state/bus/selection.h"
+#include "game/state/save_keys.h"
 
 #include <cassert>
 
@@ -48,7 +49,7 @@ void Stats_Signals::set_music_bus_hook(std::function<void(double)> hook) {
 }
 
 void Stats_Signals::apply_music_volume() const {
-  if (music_bus_hook()) music_bus_hook()(setting_real("Music_Volume"));
+  if (music_bus_hook()) music_bus_hook()(setting_real(save_keys::kMusicVolume));
 }
 
 void Stats_Signals::set_energy1(double value) {

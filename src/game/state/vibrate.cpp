@@ -4,6 +4,7 @@
 
 #include "engine/os/rumble.h"
 #include "game/state/bus/haptics.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void Vibrate::_ready() {
 void Vibrate::vibrate(int player_id, int pattern, int /*controller_id*/) {
   if (pattern < 0 || pattern >= int(kVibrationPatterns.size())) return;
   const Stats_Signals* s = stats();
-  if (s && s->setting_int("Touch_active") == 1) {
+  if (s && s->setting_int(save_keys::kTouchActive) == 1) {
     if (eng::rumble().handheld_supported())
       eng::rumble().vibrate_handheld(kVibrationPatterns[size_t(pattern)].handheld_ms / 1000.0);
     return;

@@ -16,6 +16,7 @@
 #include "engine/ui/panel.h"
 #include "game/player/chair_types.h"
 #include "game/player/character_sheets.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/select_screen.h"
@@ -264,13 +265,13 @@ void Chair_select::chairSelect() {
 void Chair_select::_on_arrow_left_chair_pressed() {
   barAnimIsPlaying = 0;
   menu_tick(activePlayer);
-  active_type() = chair_arrow(active_type(), st().setting_int("SecretChair") == 1, false);
+  active_type() = chair_arrow(active_type(), st().setting_int(save_keys::kSecretChair) == 1, false);
 }
 
 void Chair_select::_on_arrow_right_chair_pressed() {
   barAnimIsPlaying = 0;
   menu_tick(activePlayer);
-  active_type() = chair_arrow(active_type(), st().setting_int("SecretChair") == 1, true);
+  active_type() = chair_arrow(active_type(), st().setting_int(save_keys::kSecretChair) == 1, true);
 }
 
 void Chair_select::_on_PlayerButton_toggled(bool pressed) {
@@ -307,7 +308,7 @@ void Chair_select::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
   if (c != "frogsleep") return;
   active_type() = 5;
   barAnimIsPlaying = 0;
-  st().set_setting("SecretChair", eng::Value(int64_t(1)));
+  st().set_setting(save_keys::kSecretChair, eng::Value(int64_t(1)));
   st().save_data();
 }
 

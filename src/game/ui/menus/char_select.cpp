@@ -15,6 +15,7 @@
 #include "engine/ui/panel.h"
 #include "game/player/character_sheets.h"
 #include "game/state/bus/selection.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/select_screen.h"
@@ -41,23 +42,23 @@ Vec2 cell_of(int id) {
 }
 
 bool is_secret_character(int id) {
-  return secret_flag(id) != nullptr;
+  return secret_flag(id).has_value();
 }
 
-const char* secret_flag(int id) {
+std::optional<SaveKey> secret_flag(int id) {
   switch (id) {
     case 13:
-      return "SecretChar1";
+      return save_keys::kSecretChar1;
     case 14:
-      return "SecretChar2";
+      return save_keys::kSecretChar2;
     case 15:
-      return "SecretChar3";
+      return save_keys::kSecretChar3;
     case 16:
-      return "SecretChar4";
+      return save_keys::kSecretChar4;
     case 18:
-      return "SecretChar5";
+      return save_keys::kSecretChar5;
     default:
-      return nullptr;
+      return std::nullopt;
   }
 }
 
@@ -353,8 +354,8 @@ bool Char_select::two_players() const {
 }
 
 bool Char_select::is_locked(int id) const {
-  const char* flag = secret_flag(id);
-  return flag && st().setting_int(flag) == 0;
+  const std::optional<SaveKey> flag = secret_flag(id);
+  return flag && st().setting_int(*flag) == 0;
 }
 
 void Char_select::_ready() {
@@ -695,7 +696,8 @@ void Char_select::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
 
 void Char_select::unlock(int id, int player) {
   Stats_Signals& s = st();
-  s.set_setting(secret_flag(id), eng::Value(int64_t(1)));
+  if (const std::optional<SaveKey> flag = secret_flag(id))
+    s.set_setting(*flag, eng::Value(int64_t(1)));
   const size_t i = size_t(id - 1);
   portraits[i]->set_texture("Player/Char" + std::to_string(*character_image_number(id)) +
                             "_portrait.png");

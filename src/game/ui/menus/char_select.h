@@ -3,10 +3,12 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/node.h"
 #include "engine/render/sprite2d.h"
+#include "game/state/save_keys.h"
 #include "game/ui/menus/close_request_guard.h"
 #include "game/ui/menus/code_field.h"
 
@@ -45,7 +47,7 @@ inline int page_of(int id) {
 eng::Vec2 cell_of(int id);
 // Whether an id is one of the five secret characters, and its flag in the save file.
 bool is_secret_character(int id);
-const char* secret_flag(int id);
+std::optional<SaveKey> secret_flag(int id);
 // The character a grid button (1 to 12) stands for on a page; 0 when it stands for none.
 int grid_button_character(int button, int page);
 // The ten codes of the secret characters: the id and the player (1 or 2) each unlocks.

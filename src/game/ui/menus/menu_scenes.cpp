@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/state/bus/haptics.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/chair_select.h"
 #include "game/ui/menus/char_select.h"
@@ -26,7 +27,7 @@ void register_menu_scenes() {
 
 void menu_tick(int player) {
   Stats_Signals* s = stats();
-  if (!s || s->setting_int("Vibrations") != 1) return;
+  if (!s || s->setting_int(save_keys::kVibrations) != 1) return;
   s->bus.haptics.vibrate.emit(player, 3, player == 2 ? 1 : 0);
 }
 
@@ -34,7 +35,8 @@ void toggle_fullscreen_setting() {
   eng::Os& os = eng::os();
   const bool now = !os.is_fullscreen();
   os.set_fullscreen(now);
-  if (Stats_Signals* s = stats()) s->set_setting("Fullscreen", eng::Value(int64_t(now ? 1 : 0)));
+  if (Stats_Signals* s = stats())
+    s->set_setting(save_keys::kFullscreen, eng::Value(int64_t(now ? 1 : 0)));
 }
 
 std::string background_picture(int index) {

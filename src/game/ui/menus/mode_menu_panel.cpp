@@ -1,5 +1,6 @@
 #include "game/ui/menus/mode_menu_panel.h"
 
+#include "game/state/save_keys.h"
 #include "game/ui/race/race_screens.h"
 
 #include "engine/core/timer.h"
@@ -191,7 +192,7 @@ void ModeMenuPanel::mode_select() {
 }
 
 void ModeMenuPanel::difficulty_select() {
-  if (const char* key = difficulty_key(int(st().setting_int("Difficulty"))))
+  if (const char* key = difficulty_key(int(st().setting_int(save_keys::kDifficulty))))
     AIDifficulty->set_text(tr(key));
 }
 
@@ -269,16 +270,16 @@ void ModeMenuPanel::_on_AIButton_toggled(bool on) {
 void ModeMenuPanel::_on_AIdiff_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int64_t d = s.setting_int("Difficulty");
-  s.set_setting("Difficulty", eng::Value(d == 0 ? int64_t(3) : d - 1));
+  const int64_t d = s.setting_int(save_keys::kDifficulty);
+  s.set_setting(save_keys::kDifficulty, eng::Value(d == 0 ? int64_t(3) : d - 1));
   difficulty_select();
 }
 
 void ModeMenuPanel::_on_AIdiff_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const int64_t d = s.setting_int("Difficulty");
-  s.set_setting("Difficulty", eng::Value(d == 3 ? int64_t(0) : d + 1));
+  const int64_t d = s.setting_int(save_keys::kDifficulty);
+  s.set_setting(save_keys::kDifficulty, eng::Value(d == 3 ? int64_t(0) : d + 1));
   difficulty_select();
 }
 

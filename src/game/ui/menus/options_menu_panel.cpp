@@ -3,6 +3,7 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
@@ -61,14 +62,15 @@ Stats_Signals& st() {
   return *stats();
 }
 
-void set_int(const char* key, int64_t v) {
+void set_int(SaveKey key, int64_t v) {
   st().set_setting(key, eng::Value(v));
 }
 
 // One arrow press on the language row: records the next language and gives it back.
 Locale step_locale(bool right) {
-  const Locale next = language_arrow(static_cast<Locale>(int(st().setting_int("Locale"))), right);
-  set_int("Locale", to_int(next));
+  const Locale next =
+      language_arrow(static_cast<Locale>(int(st().setting_int(save_keys::kLocale))), right);
+  set_int(save_keys::kLocale, to_int(next));
   return next;
 }
 
@@ -143,19 +145,19 @@ void OptionsMenuPanel::translation() {
 
 void OptionsMenuPanel::show_switch_rows() {
   Stats_Signals& s = st();
-  Touch.value->set_text(tr(on_off_key(s.setting_int("Touch_active"))));
-  Vibrations.value->set_text(tr(on_off_key(s.setting_int("Vibrations"))));
-  Glow.value->set_text(tr(on_off_key(s.setting_int("Glow"))));
+  Touch.value->set_text(tr(on_off_key(s.setting_int(save_keys::kTouchActive))));
+  Vibrations.value->set_text(tr(on_off_key(s.setting_int(save_keys::kVibrations))));
+  Glow.value->set_text(tr(on_off_key(s.setting_int(save_keys::kGlow))));
 }
 
 void OptionsMenuPanel::_on_Touch_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  if (s.setting_int("Touch_active") <= 0) {
-    set_int("Touch_active", 1);
+  if (s.setting_int(save_keys::kTouchActive) <= 0) {
+    set_int(save_keys::kTouchActive, 1);
     s.mouse_input = false;
   } else {
-    set_int("Touch_active", 0);
+    set_int(save_keys::kTouchActive, 0);
     s.mouse_input = true;
   }
   show_switch_rows();
@@ -167,7 +169,7 @@ void OptionsMenuPanel::_on_Touch_arrow_right_pressed() {
 
 void OptionsMenuPanel::_on_Vibrations_arrow_left_pressed() {
   menu_tick(1);  // judged on the value before the change
-  set_int("Vibrations", st().setting_int("Vibrations") <= 0 ? 1 : 0);
+  set_int(save_keys::kVibrations, st().setting_int(save_keys::kVibrations) <= 0 ? 1 : 0);
   show_switch_rows();
 }
 
@@ -177,7 +179,7 @@ void OptionsMenuPanel::_on_Vibrations_arrow_right_pressed() {
 
 void OptionsMenuPanel::_on_Glow_arrow_left_pressed() {
   menu_tick(1);
-  set_int("Glow", st().setting_int("Glow") == 0 ? 1 : 0);
+  set_int(save_keys::kGlow, st().setting_int(save_keys::kGlow) == 0 ? 1 : 0);
   show_switch_rows();
 }
 
@@ -188,14 +190,14 @@ void OptionsMenuPanel::_on_Glow_arrow_right_pressed() {
 void OptionsMenuPanel::_on_Season_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, false);
+  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int(save_keys::kSecretSeason) == 1, false);
   season_changed.emit();
 }
 
 void OptionsMenuPanel::_on_Season_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int("SecretSeason") == 1, true);
+  s.seasonEvent = season_arrow(s.seasonEvent, s.setting_int(save_keys::kSecretSeason) == 1, true);
   season_changed.emit();
 }
 
@@ -213,7 +215,7 @@ void OptionsMenuPanel::_on_Language_arrow_right_pressed() {
 
 void OptionsMenuPanel::show_big_chair_row() {
   Stats_Signals& s = st();
-  const bool offered = s.setting_int("BigChairMode") == 1;
+  const bool offered = s.setting_int(save_keys::kBigChairMode) == 1;
   for (eng::CanvasItem* c :
        {static_cast<eng::CanvasItem*>(BigChair.label),
         static_cast<eng::CanvasItem*>(BigChair.value), static_cast<eng::CanvasItem*>(BigChair.left),

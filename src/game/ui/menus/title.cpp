@@ -19,6 +19,7 @@
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
 #include "game/app/controls.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/link_button.h"
@@ -121,11 +122,11 @@ Stats_Signals& st() {
 // One arrow press on the music row; the mixer follows at once so the player hears the step.
 void step_music_volume(bool right) {
   Stats_Signals& s = st();
-  const Volume_step v =
-      volume_step(s.setting_real("Music_VolumeUI"), s.setting_real("Music_Volume"), right);
+  const Volume_step v = volume_step(s.setting_real(save_keys::kMusicVolumeUI),
+                                    s.setting_real(save_keys::kMusicVolume), right);
   if (v.changed) {
-    s.set_setting("Music_VolumeUI", eng::Value(v.ui));
-    s.set_setting("Music_Volume", eng::Value(v.db));
+    s.set_setting(save_keys::kMusicVolumeUI, eng::Value(v.ui));
+    s.set_setting(save_keys::kMusicVolume, eng::Value(v.db));
     eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
   }
 }
@@ -268,18 +269,19 @@ void Title::_ready() {
     FullscreenButton->hide();
     FullscreenLabel->hide();
   }
-  if (s->setting_int("Touch_active") == 1) Play2->set_disabled(true);
+  if (s->setting_int(save_keys::kTouchActive) == 1) Play2->set_disabled(true);
   // 4. Window mode.
   eng::Os& os = eng::os();
-  if (s->setting_int("FullscreenChecked") == 0) {
-    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1 &&
-                                                        (s->html == 0 || s->mobile));
+  if (s->setting_int(save_keys::kFullscreenChecked) == 0) {
+    const bool full = os.window_mode_for_run().value_or(
+        s->setting_int(save_keys::kFullscreen) == 1 && (s->html == 0 || s->mobile));
     os.set_fullscreen(full);
     FullscreenButton->set_pressed_no_signal(full);
-    s->set_setting("FullscreenChecked", eng::Value(int64_t(1)));
+    s->set_setting(save_keys::kFullscreenChecked, eng::Value(int64_t(1)));
     s->save_data();
   } else {
-    const bool full = os.window_mode_for_run().value_or(s->setting_int("Fullscreen") == 1);
+    const bool full =
+        os.window_mode_for_run().value_or(s->setting_int(save_keys::kFullscreen) == 1);
     os.set_fullscreen(full);
     FullscreenButton->set_pressed_no_signal(full);
   }
@@ -294,7 +296,7 @@ void Title::_ready() {
   season_select();
   // 8. The stored music level reaches the bus by one step away and one step back.
   show_volume();
-  if (s->setting_real("Music_VolumeUI") < 1.0 - 1e-9) {
+  if (s->setting_real(save_keys::kMusicVolumeUI) < 1.0 - 1e-9) {
     _on_volume_arrow_right_pressed();
     _on_volume_arrow_left_pressed();
   } else {
@@ -327,11 +329,11 @@ void Title::check_date() {
   Stats_Signals& s = st();
   if (s.dateChecked) return;
   s.seasonEvent = season_from_date(eng::os().today());
-  if (s.setting_int("LocaleChecked") == 0) {
+  if (s.setting_int(save_keys::kLocaleChecked) == 0) {
     const auto langs = eng::os().preferred_languages();
     const Locale first = langs.empty() ? Locale::English : locale_from_language(langs.front());
-    s.set_setting("Locale", eng::Value(int64_t(to_int(first))));
-    s.set_setting("LocaleChecked", eng::Value(int64_t(1)));
+    s.set_setting(save_keys::kLocale, eng::Value(int64_t(to_int(first))));
+    s.set_setting(save_keys::kLocaleChecked, eng::Value(int64_t(1)));
     s.save_data();
   }
   s.dateChecked = true;
@@ -414,7 +416,7 @@ void Title::remapInputs(Locale language) {
 
 void Title::_process(double delta) {
   // The big-chair arrows can hold the focus only while their row is offered.
-  if (st().setting_int("BigChairMode") == 0 &&
+  if (st().setting_int(save_keys::kBigChairMode) == 0 &&
       (OptionsMenu->BigChair.left->has_focus() || OptionsMenu->BigChair.right->has_focus()))
     OptionsMenu->Touch.left->grab_focus();
   animate_walkers(delta);
@@ -469,7 +471,7 @@ void Title::lock_main_screen() {
 void Title::unlock_main_screen() {
   for (eng::ui::Button* b : {Play, Quit, Options})
     b->set_disabled(false);
-  Play2->set_disabled(st().setting_int("Touch_active") != 0);
+  Play2->set_disabled(st().setting_int(save_keys::kTouchActive) != 0);
   for (Link_button* l : links)
     l->set_disabled(false);
 }
@@ -538,12 +540,12 @@ void Title::_on_Back_pressed() {
 }
 
 void Title::show_volume() {
-  VolumeNumber->set_text(volume_text(st().setting_real("Music_VolumeUI")));
+  VolumeNumber->set_text(volume_text(st().setting_real(save_keys::kMusicVolumeUI)));
 }
 
 void Title::volume_press() {
   Stats_Signals& s = st();
-  if (s.setting_int("Vibrations") == 1) {
+  if (s.setting_int(save_keys::kVibrations) == 1) {
     if (noVibrationAtStart <= 2)
       ++noVibrationAtStart;
     else
@@ -590,11 +592,11 @@ void Title::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
   if (c == "plumtreesong") {
     s.seasonEvent = Season::Secret;
     season_select();
-    s.set_setting("SecretSeason", eng::Value(int64_t(1)));
-    s.set_setting("Season", eng::Value(int64_t(to_int(Season::Secret))));
+    s.set_setting(save_keys::kSecretSeason, eng::Value(int64_t(1)));
+    s.set_setting(save_keys::kSeason, eng::Value(int64_t(to_int(Season::Secret))));
     s.save_data();
   } else if (c == "rustyhorsefarm") {
-    s.set_setting("BigChairMode", eng::Value(int64_t(1)));
+    s.set_setting(save_keys::kBigChairMode, eng::Value(int64_t(1)));
     apply_big_chair_look();
     s.save_data();
   }

@@ -20,6 +20,7 @@
 #include "engine/ui/panel.h"
 #include "game/level/level_builder.h"
 #include "game/level/race_lines.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/select_screen.h"
@@ -60,30 +61,30 @@ Track_records track_records_text(RaceMode race_mode, int track, int laps) {
   const Stats_Signals* s = stats();
   Track_records out;
   if (!s) return out;
-  const char* table = nullptr;
+  std::optional<SaveKey> table;
   const char* word = nullptr;
   switch (one_player_form(race_mode)) {
     case RaceMode::EggHunt:
-      table = "Egg_Records", word = "EGGS";
+      table = save_keys::kEggRecords, word = "EGGS";
       break;
     case RaceMode::TrickOrTreat:
-      table = "Sweets_Records", word = "SWEETS";
+      table = save_keys::kSweetsRecords, word = "SWEETS";
       break;
     case RaceMode::PresentHunt:
-      table = "Presents_Records", word = "PRESENTS";
+      table = save_keys::kPresentsRecords, word = "PRESENTS";
       break;
     default:
       break;
   }
   if (table) {
-    const RecordPair r = s->record(table, size_t(track));
+    const RecordPair r = s->record(*table, size_t(track));
     out.track = fmt::format("{}{}\n({})", std::lround(r.value), tr(word), r.holder);
     out.shows_round = false;
     return out;
   }
   const RecordPair total = s->record(track_records_key(track), size_t(laps - 1));
   out.track = record_time_text(total.value) + " s\n(" + total.holder + ")";
-  const RecordPair lap = s->record("Round_Records", size_t(track));
+  const RecordPair lap = s->record(save_keys::kRoundRecords, size_t(track));
   out.round = record_time_text(lap.value) + " s\n(" + lap.holder + ")";
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/panel.h"
 #include "game/state/bus/energy.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -93,7 +94,7 @@ void EnergyUI::_ready() {
   Stats_Signals* s = stats();
   for (eng::ui::TextureRect* w : {No_Energy_Warning, No_Energy_WarningP1, No_Energy_WarningP2})
     show_warning(w, false);
-  if (!s || s->setting_int("Difficulty") == 0) {
+  if (!s || s->setting_int(save_keys::kDifficulty) == 0) {
     hide();
     return;
   }

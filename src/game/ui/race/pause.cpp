@@ -11,6 +11,7 @@
 #include "engine/ui/panel.h"
 #include "game/state/bus/pausing.h"
 #include "game/state/bus/selection.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -125,7 +126,8 @@ void Pause::toggle_fullscreen() {
   const bool to_fullscreen = !eng::os().is_fullscreen();
   eng::os().set_fullscreen(to_fullscreen);
   // Memory only: the next save of any screen makes it last.
-  if (Stats_Signals* s = stats()) s->set_setting("Fullscreen", eng::Value(to_fullscreen ? 1 : 0));
+  if (Stats_Signals* s = stats())
+    s->set_setting(save_keys::kFullscreen, eng::Value(to_fullscreen ? 1 : 0));
 }
 
 std::unique_ptr<Pause> make_Pause() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text/translation_table.h"
+#include "game/state/save_keys.h"
 
 namespace game {
 
@@ -18,15 +19,15 @@ struct TableRule {
 constexpr TableRule rule_of(RecordKind kind) {
   switch (kind) {
     case RecordKind::BestLap:
-      return {"Round_Records", true, kRecordTracks};
+      return {save_keys::kRoundRecords.name(), true, kRecordTracks};
     case RecordKind::BestTotal:
       return {nullptr, true, 10};
     case RecordKind::Eggs:
-      return {"Egg_Records", false, kRecordTracks};
+      return {save_keys::kEggRecords.name(), false, kRecordTracks};
     case RecordKind::Sweets:
-      return {"Sweets_Records", false, kRecordTracks};
+      return {save_keys::kSweetsRecords.name(), false, kRecordTracks};
     case RecordKind::Presents:
-      return {"Presents_Records", false, kRecordTracks};
+      return {save_keys::kPresentsRecords.name(), false, kRecordTracks};
   }
   return {"", false, 0};
 }

@@ -5,6 +5,7 @@
 
 #include "engine/ui/virtual_joystick.h"
 #include "game/state/bus/pausing.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -33,7 +34,7 @@ bool Touchcontrols::wanted(RaceMode race_mode, int64_t touch_active) {
 void Touchcontrols::_ready() {
   joystick = get<eng::ui::VirtualJoystick>("Joystick");
   Stats_Signals* s = stats();
-  if (!s || !wanted(s->race_mode, s->setting_int("Touch_active"))) {
+  if (!s || !wanted(s->race_mode, s->setting_int(save_keys::kTouchActive))) {
     visible = false;
     queue_free();
     return;

@@ -136,17 +136,18 @@ class MenuTest : public ::testing::Test {
     frame();
     tree->input().action_release(name);
   }
-  int setting(std::string_view key) const { return int(stats->setting_int(key)); }
+  // By the file's own spelling of the key, so that the tests also pin the names on disk.
+  int setting(const char* key) const { return int(stats->setting_int(game::SaveKey{key})); }
   // What the save file on disk holds for a key.
-  int64_t saved(std::string_view key) {
+  int64_t saved(const char* key) {
     game::SaveStore reread(dir);
     reread.load_data();
-    return reread.setting_int(key);
+    return reread.setting_int(game::SaveKey{key});
   }
-  double saved_real(std::string_view key) {
+  double saved_real(const char* key) {
     game::SaveStore reread(dir);
     reread.load_data();
-    return reread.setting_real(key);
+    return reread.setting_real(game::SaveKey{key});
   }
   bool save_exists() const { return fs::exists(dir / game::kSaveFileName); }
 };

@@ -215,7 +215,8 @@ TEST(CharacterGrid, CursorStepsWrapOverTheWholeRoster) {
   EXPECT_EQ(grid_button_character(7, 2), 0);
   EXPECT_EQ(grid_button_character(7, 1), 7);
   EXPECT_FALSE(is_secret_character(17));
-  EXPECT_STREQ(secret_flag(18), "SecretChar5");
+  EXPECT_STREQ(secret_flag(18)->name(), "SecretChar5");
+  EXPECT_FALSE(secret_flag(17));
 }
 
 TEST(ChairSelect, ArrowsOfferTheSecretChairOnlyOnceUnlocked) {

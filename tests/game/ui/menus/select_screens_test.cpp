@@ -275,7 +275,7 @@ TEST_F(TrackSelectScreen, MusicGoesOnFromThePreviousScreenAndOnToTheNext) {
 }
 
 TEST_F(TrackSelectScreen, TitleLeavesThePositionAloneAndNothingTicksWithVibrationOff) {
-  stats->set_setting("Vibrations", eng::Value(int64_t(0)));
+  stats->set_setting(game::save_keys::kVibrations, eng::Value(int64_t(0)));
   start();
   screen->_on_arrow_right_track_pressed();
   screen->_os_request(eng::OsRequest::CloseWindow);

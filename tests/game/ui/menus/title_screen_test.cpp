@@ -43,7 +43,7 @@ class TitleScreen : public MenuTest {
 
 TEST_F(TitleScreen, FirstStartTakesWindowModeAndLanguageOnceAndWritesThem) {
   os.languages = {"DE"};
-  stats->set_setting("Fullscreen", eng::Value(int64_t(1)));
+  stats->set_setting(game::save_keys::kFullscreen, eng::Value(int64_t(1)));
   stats->save_data();
   start();
   EXPECT_TRUE(os.full);
@@ -85,22 +85,22 @@ TEST_F(TitleScreen, TheSeasonComesFromTheDateOncePerRun) {
 }
 
 TEST_F(TitleScreen, StoredVolumeSurvivesRestartsAndSilenceStaysSilent) {
-  stats->set_setting("Music_VolumeUI", eng::Value(1.0));
-  stats->set_setting("Music_Volume", eng::Value(0.0));
+  stats->set_setting(game::save_keys::kMusicVolumeUI, eng::Value(1.0));
+  stats->set_setting(game::save_keys::kMusicVolume, eng::Value(0.0));
   stats->save_data();
   start();
   for (int i = 0; i < 3; ++i)
     restart();
-  EXPECT_DOUBLE_EQ(stats->setting_real("Music_VolumeUI"), 1.0);
+  EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolumeUI), 1.0);
   EXPECT_EQ(title->VolumeNumber->text, " 100");
   EXPECT_DOUBLE_EQ(eng::mixer().bus_db(eng::Mixer::kMusicBus), 0.0);
 
-  stats->set_setting("Music_VolumeUI", eng::Value(0.0));
-  stats->set_setting("Music_Volume", eng::Value(-20.0));
+  stats->set_setting(game::save_keys::kMusicVolumeUI, eng::Value(0.0));
+  stats->set_setting(game::save_keys::kMusicVolume, eng::Value(-20.0));
   stats->save_data();
   restart();
-  EXPECT_DOUBLE_EQ(stats->setting_real("Music_VolumeUI"), 0.0);
-  EXPECT_DOUBLE_EQ(stats->setting_real("Music_Volume"), -20.0);
+  EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolumeUI), 0.0);
+  EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolume), -20.0);
   EXPECT_LE(eng::mixer().bus_db(eng::Mixer::kMusicBus), eng::kSilenceDb);
 }
 
@@ -245,7 +245,7 @@ TEST_F(TitleScreen, BackActionDependsOnWhatIsOpen) {
 }
 
 TEST_F(TitleScreen, TouchControlDecidesWhetherTwoPlayersAreOffered) {
-  stats->set_setting("Touch_active", eng::Value(int64_t(1)));
+  stats->set_setting(game::save_keys::kTouchActive, eng::Value(int64_t(1)));
   stats->save_data();
   start();
   EXPECT_TRUE(title->Play2->is_disabled());

@@ -40,7 +40,7 @@ class EnergyBars : public ::testing::Test {
   }
 
   EnergyUI* open(int difficulty, game::RaceMode race_mode, bool split = false) {
-    stats->set_setting("Difficulty", int64_t(difficulty));
+    stats->set_setting(game::save_keys::kDifficulty, int64_t(difficulty));
     stats->race_mode = race_mode;
     auto root = std::make_unique<eng::Node>("Level");
     auto ui = split ? game::make_energy_ui_2players() : game::make_energy_ui();

@@ -125,7 +125,7 @@ TEST_F(PauseTest, FullscreenKeyTogglesOnceAndKeepsTheSettingInMemory) {
     tree->input().action_release("fullscreen");
     step();
     EXPECT_EQ(window.full, !was) << paused;
-    EXPECT_EQ(stats->setting_int("Fullscreen"), window.full ? 1 : 0) << paused;
+    EXPECT_EQ(stats->setting_int(game::save_keys::kFullscreen), window.full ? 1 : 0) << paused;
   }
   EXPECT_EQ(window.switches, 2);
   EXPECT_EQ(saved().get_or("Fullscreen", eng::Value(-1)).as_int(), on_disk);  // memory only
@@ -162,7 +162,7 @@ TEST_F(TouchTest, RemovesItselfByTheSettingAndTheModeAndLetsGoAfterAPause) {
     reset();
     game::load_default_actions(tree->input());
     stats->race_mode = c.mode;
-    stats->set_setting("Touch_active", eng::Value(c.touch));
+    stats->set_setting(game::save_keys::kTouchActive, eng::Value(c.touch));
     root->add_child(game::make_Touchcontrols());
     start();
     step();
