@@ -77,7 +77,7 @@ void BM_AllRacerSheets(benchmark::State& state) {
     bytes = 0;
     for (game::Season season : game::kSeasons)
       for (int chair = 0; chair < game::kChairLooks; ++chair)
-        for (int c = 1; c <= game::kCharacters; ++c) {
+        for (int c = 1; c <= game::kRosterSize; ++c) {
           const std::string name = *game::sheet_name(season, chair, c);
           // A season look that a character lacks shares the normal look's image.
           if (season != game::Season::None &&

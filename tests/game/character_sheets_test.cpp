@@ -49,7 +49,7 @@ TEST(CharacterSheets, AllCombinationsNameExistingPictures) {
   int without_own_look = 0;
   for (Season season : game::kSeasons)
     for (int chair = 0; chair < game::kChairLooks; ++chair)
-      for (int character = 1; character <= game::kCharacters; ++character) {
+      for (int character = 1; character <= game::kRosterSize; ++character) {
         const auto name = game::sheet_name(season, chair, character);
         ASSERT_TRUE(name);
         distinct.insert(*name);

@@ -4,6 +4,7 @@
 #include "art/catalog.h"
 #include "art/draw.h"
 #include "art/tiles.h"
+#include "engine/render/canvas_size.h"
 
 // Full-screen pictures behind the title and the menus.
 namespace art {
@@ -41,19 +42,22 @@ Season season_of(int index) {
   return Season::Easter;
 }
 
+// The backdrops and the noise cover the whole canvas.
+constexpr int kW = eng::kCanvasWidth, kH = eng::kCanvasHeight;
+
 void wall_and_floor(Image& bg, int home) {
   const auto names = home_tile_names(home);
   Image wall = *make_picture("Level/Tiles/" + names[3] + ".png");
   Image floor = *make_picture("Level/Tiles/" + names[0] + ".png");
-  for (int y = 64; y < 180; y += 16)
-    for (int x = 0; x < 320; x += 16)
+  for (int y = 64; y < kH; y += 16)
+    for (int x = 0; x < kW; x += 16)
       bg.blit(floor, x, y);
   // A tall wall: the tile's paint and wallpaper stripes above one row of the tile itself,
   // which brings the skirting board down to the floor.
   for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 320; ++x)
+    for (int x = 0; x < kW; ++x)
       bg.set(x, y, wall.get(x % 16, y % 4 == 0 ? 8 : 9));
-  for (int x = 0; x < 320; x += 16)
+  for (int x = 0; x < kW; x += 16)
     bg.blit(wall, x, 48);
 }
 
@@ -77,8 +81,8 @@ void windows(Image& bg, Rng& r, Season season) {
 
 // Light from the top left falls in soft bands.
 void light_bands(Image& bg) {
-  for (int y = 64; y < 180; ++y)
-    for (int x = 0; x < 320; ++x)
+  for (int y = 64; y < kH; ++y)
+    for (int x = 0; x < kW; ++x)
       if (((x + (y - 64)) / 40) % 3 == 0) bg.blend(x, y, rgba(P::White, 28));
 }
 
@@ -99,7 +103,7 @@ void floor_things(Image& bg, Rng& r, Season season) {
 // Title and menu backdrops: a home's wall and floor, light pouring in, a season's touch.
 Image backdrop(int index) {
   const Season season = season_of(index);
-  Image bg(320, 180);
+  Image bg(kW, kH);
   wall_and_floor(bg, index % kHomeCount);
   Rng r("UI/Backgrounds/background" + std::to_string(index));
   windows(bg, r, season);
@@ -114,10 +118,10 @@ Image backdrop(int index) {
 }
 
 Image noise(int frame) {
-  Image n(320, 180);
+  Image n(kW, kH);
   Rng r("UI/noise" + std::to_string(frame));
   for (int i = 0; i < 2200; ++i)
-    n.set(r.range(0, 319), r.range(0, 179), rgba(P::White, 28));
+    n.set(r.range(0, kW - 1), r.range(0, kH - 1), rgba(P::White, 28));
   return n;
 }
 
@@ -137,7 +141,7 @@ namespace detail {
 void add_backdrops(Catalog& c) {
   for (int i = 0; i <= 50; ++i)
     c.add("UI/Backgrounds/background" + std::to_string(i) + ".png", [i] { return backdrop(i); });
-  c.add("UI/noise.png", [] { return strip(320, 180, 1, noise); });
+  c.add("UI/noise.png", [] { return strip(kW, kH, 1, noise); });
   c.add("UI/cloud.png", cloud);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/math/vec2.h"
+#include "engine/render/canvas_size.h"
 
 namespace eng {
 
@@ -34,7 +35,7 @@ class Os {
   virtual bool is_fullscreen() const { return false; }
   virtual void set_fullscreen(bool /*on*/) {}
   // Size of the window in screen points (the canvas size when there is no window).
-  virtual Vec2 window_size() const { return {320, 180}; }
+  virtual Vec2 window_size() const { return kCanvasSize; }
 
   // Asks the main loop to stop after the current frame.
   virtual void request_quit() { quit_requested_ = true; }

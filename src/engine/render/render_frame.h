@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/render/canvas_size.h"
 #include "engine/render/draw_command.h"
 
 namespace eng {
@@ -16,14 +17,14 @@ struct RenderLight {
 };
 
 struct RenderView {
-  Rect2 screen_rect{0, 0, 320, 180};  // part of the logical canvas
-  Transform2 view;                    // world → view pixels
+  Rect2 screen_rect{{0, 0}, kCanvasSize};  // part of the logical canvas
+  Transform2 view;                         // world → view pixels
 };
 
 // Everything one frame shows, in drawing order, ready for a backend: the world (seen through
 // each view), lights over it, and the screen layers on top.
 struct RenderFrame {
-  Vec2 canvas_size{320, 180};
+  Vec2 canvas_size = kCanvasSize;
   Color clear_color{0.06f, 0.05f, 0.08f, 1};
   std::vector<DrawCommand> world;
   std::vector<RenderLight> lights;

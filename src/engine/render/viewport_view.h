@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "engine/math/rect2.h"
 #include "engine/render/camera2d.h"
+#include "engine/render/canvas_size.h"
 
 namespace eng {
 
@@ -11,7 +12,7 @@ namespace eng {
 class ViewportView : public Node {
  public:
   using Node::Node;
-  Rect2 screen_rect{0, 0, 320, 180};
+  Rect2 screen_rect{{0, 0}, kCanvasSize};
   // Followed camera; a freed camera leaves the view where it was.
   void set_camera(Camera2D* cam) {
     camera_ = cam;

@@ -52,7 +52,8 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
   eng::translations().load_file(std::filesystem::path(data_dir_) / "translations.csv");
   eng::sounds().set_data_dir(data_dir_);
   eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
-  Stats_Signals::set_music_bus_hook([](double db) { eng::mixer().set_bus_db(2, db); });
+  Stats_Signals::set_music_bus_hook(
+      [](double db) { eng::mixer().set_bus_db(eng::Mixer::kMusicBus, db); });
 
   const std::filesystem::path user_dir = save_folder(options_.user_data_dir);
   std::error_code ec;

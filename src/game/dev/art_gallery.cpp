@@ -11,12 +11,13 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 
 namespace game {
 namespace {
 
-constexpr double kCanvasW = 320, kCanvasH = 180;
+constexpr double kCanvasW = eng::kCanvasWidth, kCanvasH = eng::kCanvasHeight;
 constexpr double kTitleBar = 10;
 
 // One page of pictures, each shrunk by whole steps to fit its cell.

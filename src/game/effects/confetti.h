@@ -6,6 +6,7 @@
 #include "engine/core/node2d.h"
 #include "engine/math/color.h"
 #include "engine/math/rect2.h"
+#include "engine/render/canvas_size.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ class FakeConfettiParticles : public eng::Node2D {
   bool random_amount = true;
   double size = 2.0;
   bool random_size = true;
-  eng::Rect2 visibility_rect{{0, 0}, {320, 180}};
+  eng::Rect2 visibility_rect{{0, 0}, eng::kCanvasSize};
   std::vector<eng::Color> colors;
   bool random_position = true;
   bool one_shot = false;

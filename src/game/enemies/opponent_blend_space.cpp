@@ -36,9 +36,6 @@ namespace game {
 
 namespace {
 
-constexpr int kChairCount = 6;
-constexpr int kLastCharacter = 18;
-constexpr double kFinishStopDelay = 0.5;
 constexpr double kLoveBubbleWait = 1.0;
 // While letting roll the opponent only leans a little toward its target.
 constexpr double kLetRollLean = 0.2;
@@ -53,7 +50,7 @@ constexpr std::array<const char*, 4> kChargeLooks{"before_down", "before_left", 
 constexpr std::array<const char*, 4> kBoostLooks{"down", "left", "right", "up"};
 
 bool valid_chair(int chair) {
-  return chair >= 0 && chair < kChairCount;
+  return chair >= 0 && chair < kDeskChairCount;
 }
 
 }  // namespace
@@ -146,7 +143,7 @@ void OpponentBlendSpace::draw_look() {
   if (!s->chooseSameChars) {
     // Every chair type and character, the secret ones included: opponents unlock nothing.
     s->chairType[slot] = int(eng::rng().randi_range(0, kOpponentChairTypes - 1));
-    char_select = int(eng::rng().randi_range(1, kLastCharacter));
+    char_select = int(eng::rng().randi_range(1, kRosterSize));
     check_season();
     checkForDoubleChar(char_select);
   } else {
@@ -170,7 +167,7 @@ void OpponentBlendSpace::checkForDoubleChar(int candidate) {
   // Seven slots cannot hold eighteen characters: the search always ends.
   bool found = taken(candidate);
   while (found) {
-    candidate = candidate >= kLastCharacter ? 1 : candidate + 1;
+    candidate = candidate >= kRosterSize ? 1 : candidate + 1;
     found = taken(candidate);
     s->bus.selection.character.emit(id, candidate);
   }
@@ -276,7 +273,7 @@ void OpponentBlendSpace::_on_SendNameTimer_timeout() {
 void OpponentBlendSpace::_physics_process(double delta) {
   switch (state) {
     case GETACHAIR: {
-      getAChair(int(eng::rng().randi_range(0, kChairCount - 1)), delta);
+      getAChair(int(eng::rng().randi_range(0, kDeskChairCount - 1)), delta);
       break;
     }
     case RACE:
@@ -306,7 +303,7 @@ void OpponentBlendSpace::push_response(double delta) {
 }
 
 int OpponentBlendSpace::riding_chair() const {
-  for (int k = 0; k < kChairCount; ++k)
+  for (int k = 0; k < kDeskChairCount; ++k)
     if (is_on_chair[size_t(k)]) return k;
   return -1;
 }
@@ -328,8 +325,8 @@ void OpponentBlendSpace::getAChair(int start, double delta) {
   if (!chairDetectionZone) return;
   int chair_id = -1;
   Desk_chair* chair = nullptr;
-  for (int k = 0; k < kChairCount && !chair; ++k) {
-    chair_id = (start + k) % kChairCount;
+  for (int k = 0; k < kDeskChairCount && !chair; ++k) {
+    chair_id = (start + k) % kDeskChairCount;
     chair = chairDetectionZone->chair(chair_id);
   }
   if (!chair) return;  // nothing in sight: wait where it stands

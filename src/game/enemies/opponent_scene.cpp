@@ -15,6 +15,7 @@
 #include "game/enemies/opponent_blend_space.h"
 #include "game/enemies/push_away_area.h"
 #include "game/player/player_animations.h"
+#include "game/player/racer_layout.h"
 #include "game/state/layers.h"
 
 // The opponent scene, built from data: every opponent of a level is this scene with its own id.
@@ -22,18 +23,9 @@ namespace game {
 
 namespace {
 
-// The same feet-sized body and push reach as a player, so every racer fits the same gaps.
-constexpr double kBodyRadius = 4.0;
-constexpr double kPushRadius = 8.0;
-constexpr double kFrameSize = 24.0;
-constexpr eng::Vec2 kSpriteOffset{0, -8};
-constexpr eng::Vec2 kBubbleOffset{0, -26};
-constexpr double kLightRadius = 40.0;
 // How far an opponent on foot sees desk chairs: from the back of the start grid to the last
 // chair of the row beside it, so the last opponent off the grid still finds the chair left over.
 constexpr double kChairSight = 256.0;
-
-const std::vector<eng::Vec2> kSlipstreamPolygon{{-8, 6}, {8, 6}, {12, 48}, {-12, 48}};
 
 struct SpriteSpec {
   const char* node;
@@ -129,19 +121,19 @@ eng::AnimatedSprite2D* add_animated(eng::Node& parent, const char* name, const c
 }
 
 void add_body(OpponentBlendSpace& o) {
-  o.add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kBodyRadius));
+  o.add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerBodyRadius));
   auto* sprite = o.add<eng::Sprite2D>("Sprite");
-  sprite->hframes = 8;
-  sprite->vframes = 8;
-  sprite->offset = kSpriteOffset;
+  sprite->hframes = art::kRacerSheetCols;
+  sprite->vframes = art::kRacerSheetRows;
+  sprite->offset = kRacerSpriteOffset;
   auto* light = o.add<eng::PointLight2D>("Light2D");
   light->enabled = false;
-  light->radius = kLightRadius;
+  light->radius = kRacerLightRadius;
 }
 
 void add_areas(OpponentBlendSpace& o) {
   auto* push = o.add<SoftCollision>("PushAwayArea");
-  push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPushRadius));
+  push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerPushRadius));
 
   auto* zone = o.add<ChairDetectionZone>("ChairDetectionZone");
   zone->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kChairSight));
@@ -152,8 +144,8 @@ void add_areas(OpponentBlendSpace& o) {
   stream->collision_mask = layers::kAnyRacer;
   stream->set_monitorable(false);
   stream->exclude_body(&o);
-  auto* shape = stream->add<eng::CollisionShape2D>("CollisionPolygon2D",
-                                                   eng::Shape::polygon(kSlipstreamPolygon));
+  auto* shape = stream->add<eng::CollisionShape2D>(
+      "CollisionPolygon2D", eng::Shape::polygon({kSlipstreamArea.begin(), kSlipstreamArea.end()}));
   shape->set_disabled(true);
 }
 
@@ -168,20 +160,20 @@ void add_looks(OpponentBlendSpace& o) {
   for (const SpriteSpec& b : kBubbles) {
     auto* s = add_animated(o, b.node, b.picture, 12, 1, bubble_frames);
     s->set_animation("default");
-    s->position = kBubbleOffset;
+    s->position = kRacerBubbleOffset;
   }
   for (const SpriteSpec& e : kEffects) {
-    auto* s = add_animated(o, e.node, e.picture, int(kFrameSize), 4,
+    auto* s = add_animated(o, e.node, e.picture, kRacerFrameSize, 4,
                            std::string_view(e.node) == "turbo" ? turbo_frames : effect_frames);
     s->set_animation("default");
-    s->position = kSpriteOffset;
+    s->position = kRacerSpriteOffset;
     s->show_behind_parent = e.behind;
   }
-  add_animated(o, "slipstreamAnim", "Effects/slipstream.png", int(kFrameSize), 4, charge_frames)
-      ->position = kSpriteOffset;
-  add_animated(o, "slipstreamAnim_speed", "Effects/slipstream_speed.png", int(kFrameSize), 4,
+  add_animated(o, "slipstreamAnim", "Effects/slipstream.png", kRacerFrameSize, 4, charge_frames)
+      ->position = kRacerSpriteOffset;
+  add_animated(o, "slipstreamAnim_speed", "Effects/slipstream_speed.png", kRacerFrameSize, 4,
                boost_frames)
-      ->position = kSpriteOffset;
+      ->position = kRacerSpriteOffset;
 }
 
 void add_timers(OpponentBlendSpace& o) {

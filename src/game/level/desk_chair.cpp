@@ -17,9 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr int kChairCount = 6;
-
-constexpr std::array<const char*, kChairCount> kChairPictures{
+constexpr std::array<const char*, kDeskChairCount> kChairPictures{
     "Level/Desk_chair.png",        "Level/Desk_chair_green.png", "Level/Desk_chair_red.png",
     "Level/Desk_chair_yellow.png", "Level/Desk_chair_blue.png",  "Level/Desk_chair_violet.png"};
 
@@ -113,7 +111,7 @@ std::unique_ptr<Desk_chair> make_desk_chair(int chair_id) {
   chair->add<eng::CollisionShape2D>("CollisionShape2D",
                                     eng::Shape::rectangle({kBodyHalf, kBodyHalf}));
   auto* sprite = chair->add<eng::Sprite2D>("Sprite");
-  if (chair_id >= 0 && chair_id < kChairCount)
+  if (chair_id >= 0 && chair_id < kDeskChairCount)
     sprite->set_texture(kChairPictures[size_t(chair_id)]);
   auto* area = chair->add<eng::Area2D>("Area2D");
   area->collision_layer = 0;
@@ -125,7 +123,7 @@ std::unique_ptr<Desk_chair> make_desk_chair(int chair_id) {
   auto* light = chair->add<eng::PointLight2D>("Light2D");
   light->radius = kLightRadius;
   light->energy = kLightEnergy;
-  if (chair_id >= 0 && chair_id < kChairCount) {
+  if (chair_id >= 0 && chair_id < kDeskChairCount) {
     const eng::Rgba c = art::rgba(art::kChairColours[size_t(chair_id)].base);
     light->color = eng::Color::rgba8(c.r, c.g, c.b);
   }

@@ -3,17 +3,11 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite2d.h"
 #include "game/player/character_sheets.h"
+#include "game/player/racer_layout.h"
 #include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
-
-namespace {
-// The same feet-sized body as a player, so racers fit the same gaps.
-constexpr double kBodyRadius = 5.0;
-// Opponents wear the characters after the players' in the sheet numbering.
-constexpr int kSheetColumns = 8;
-}  // namespace
 
 Grid_racer::Grid_racer(std::string name) : eng::KinematicBody2D(std::move(name)) {
   collision_layer = layers::kRacer | layers::kOpponent;
@@ -37,10 +31,10 @@ void Grid_racer::_ready() {
 std::unique_ptr<Grid_racer> make_grid_racer(int id, std::string name) {
   auto r = std::make_unique<Grid_racer>(std::move(name));
   r->id = id;
-  r->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kBodyRadius));
+  r->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerBodyRadius));
   auto* sprite = r->add<eng::Sprite2D>("Sprite");
-  sprite->hframes = kSheetColumns;
-  sprite->vframes = kSheetColumns;
+  sprite->hframes = art::kRacerSheetCols;
+  sprite->vframes = art::kRacerSheetRows;
   sprite->frame = 0;  // idle, facing down
   sprite->offset = {0, -8};
   r->sprite = sprite;

@@ -3,6 +3,7 @@
 #include "engine/core/node2d.h"
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "game/ui/race/energy_ui.h"
 #include "game/ui/race/race_screens.h"
 
@@ -14,9 +15,10 @@ namespace {
 // Places whose screens another part of the game has not built are plain named nodes.
 constexpr int kRaceScreenLayer = 1;
 constexpr int kEnergyLayer = 2;
-constexpr int kTouchLayer = 3;
+// Layer 3 is the touch controls' own (Touchcontrols::kLayer).
 constexpr int kNoiseLayer = 4;
 constexpr int kEndLayer = 10;
+static_assert(kEnergyLayer < Touchcontrols::kLayer && Touchcontrols::kLayer < kNoiseLayer);
 
 eng::CanvasLayer* layer(eng::Node& parent, const char* name, int z) {
   auto* l = parent.add<eng::CanvasLayer>(name);
@@ -31,9 +33,7 @@ void add_end_layer(eng::Node& parent) {
 }
 
 void add_touch_layer(eng::Node& parent) {
-  auto touch = make_Touchcontrols();
-  touch->layer = kTouchLayer;
-  parent.add_child(std::move(touch));
+  parent.add_child(make_Touchcontrols());
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ void Noise_overlay::_draw(eng::Canvas& canvas) {
   uint32_t x = frame_ * 2654435761u + 0x9e3779b9u;
   for (int i = 0; i < dots; ++i) {
     x ^= x << 13, x ^= x >> 17, x ^= x << 5;
-    const double px = double(x % 320u);
+    const double px = double(x % unsigned(eng::kCanvasWidth));
     x ^= x << 13, x ^= x >> 17, x ^= x << 5;
-    const double py = double(x % 180u);
+    const double py = double(x % unsigned(eng::kCanvasHeight));
     const float shade = (x >> 8) % 2 ? 1.0f : 0.0f;
     canvas.draw_rect({px, py, 1, 1}, {shade, shade, shade, 0.12f});
   }

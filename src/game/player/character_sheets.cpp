@@ -3,7 +3,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<int, kCharacters> kImageNumbers{1,  2,  3,  4,  5,  14, 7,  8,  15,
+constexpr std::array<int, kRosterSize> kImageNumbers{1,  2,  3,  4,  5,  14, 7,  8,  15,
                                                      10, 12, 11, 13, 16, 17, 18, 19, 20};
 // One look per season, in the order of the season numbers.
 constexpr std::array<const char*, kSeasons.size()> kLookTags{"", "_halloween", "_Xmas", "_easter",
@@ -20,7 +20,7 @@ bool lacks_season_look(Season season, int character) {
 }
 
 std::optional<int> character_image_number(int character) {
-  if (character < 1 || character > kCharacters) return std::nullopt;
+  if (character < 1 || character > kRosterSize) return std::nullopt;
   return kImageNumbers[size_t(character - 1)];
 }
 
@@ -34,7 +34,7 @@ std::optional<std::string> sheet_name(Season season, int chair_type, int charact
 
 SheetSet default_sheet_set() {
   SheetSet set;
-  for (int c = 1; c <= kCharacters; ++c)
+  for (int c = 1; c <= kRosterSize; ++c)
     set[size_t(c - 1)] = *sheet_name(Season::None, 0, c);
   return set;
 }
@@ -44,7 +44,7 @@ SeasonChoice check_season(Season seasonEvent, int chairType) {
   if (!season_from_int(to_int(seasonEvent))) return out;
   if (chairType >= 0 && chairType < kChairLooks) {
     SheetSet set;
-    for (int c = 1; c <= kCharacters; ++c)
+    for (int c = 1; c <= kRosterSize; ++c)
       set[size_t(c - 1)] = *sheet_name(seasonEvent, chairType, c);
     out.sheets = std::move(set);
   }
@@ -71,7 +71,7 @@ SeasonChoice check_season(Season seasonEvent, int chairType) {
 
 std::optional<std::string> sheet_for_character(const SheetSet& set, int character,
                                                int last_character) {
-  if (character < 1 || character > last_character || character > kCharacters) return std::nullopt;
+  if (character < 1 || character > last_character || character > kRosterSize) return std::nullopt;
   return set[size_t(character - 1)];
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/math/color.h"
+#include "game/player/chair_types.h"
 #include "game/state/season.h"
 
 // Which sprite sheet a racer wears: the table of 540 sheets (5 season looks x 6 chair looks x
@@ -12,8 +13,10 @@
 // per season.
 namespace game {
 
-inline constexpr int kChairLooks = 6;
-inline constexpr int kCharacters = 18;
+// The roster: character ids 1 to 18, the players' and the opponents' alike.
+inline constexpr int kRosterSize = 18;
+// One chair look per chair type (chair_types.h).
+inline constexpr int kChairLooks = kChairTypeCount;
 
 // Image number of a character id 1-18 (the sheets are numbered differently from the
 // characters); nullopt outside 1-18.
@@ -28,7 +31,7 @@ bool lacks_season_look(Season season, int character);
 std::optional<std::string> sheet_name(Season season, int chair_type, int character);
 
 // The current sheet set of a racer, `Char1` to `Char18` (index character id minus 1).
-using SheetSet = std::array<std::string, kCharacters>;
+using SheetSet = std::array<std::string, kRosterSize>;
 
 // The set a racer holds before start-up: the normal look on the plain desk chair.
 SheetSet default_sheet_set();
@@ -56,7 +59,7 @@ SeasonChoice check_season(Season seasonEvent, int chairType);
 // sheet) for ids outside 1-18. `last_character` narrows the ids an opponent revision knows
 // (17 for the ones that never wear character 18).
 std::optional<std::string> sheet_for_character(const SheetSet& set, int character,
-                                               int last_character = kCharacters);
+                                               int last_character = kRosterSize);
 
 // The couch sitter's sheet, "Player/Char<n>.png", for character 1-17; nullopt otherwise.
 std::optional<std::string> couch_sitter_sheet(int character);

@@ -48,7 +48,6 @@ constexpr int kCouchSeat = 10;
 // How far a racer that gets off its chair stands below it.
 constexpr double kStepOffDistance = 8.0;
 constexpr int kOnFootPower = 3;
-constexpr double kFinishStopDelay = 0.5;
 constexpr double kSweatyEnergy = 35.0;
 constexpr double kTiredWalkSpeed = 40.0;
 constexpr double kTiredSpeedPenalty = -20.0;

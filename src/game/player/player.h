@@ -32,8 +32,6 @@ namespace game {
 class SoftCollision;
 class StreamPlayer;
 
-inline constexpr int kDeskChairCount = 6;
-
 // The racer a human steers: walks, takes one of the level's six desk chairs and rolls on it,
 // and visits the couch, the pool, the food stand, the smoker and the computer. Player1 and
 // Player2 are the same scene (make_player) with another `id`.

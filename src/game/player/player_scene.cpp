@@ -14,6 +14,7 @@
 #include "game/enemies/push_away_area.h"
 #include "game/player/player.h"
 #include "game/player/player_animations.h"
+#include "game/player/racer_layout.h"
 #include "game/sounds/stream_player.h"
 #include "game/state/layers.h"
 
@@ -21,18 +22,6 @@
 namespace game {
 
 namespace {
-
-// Sizes in pixels. The racer frame is 24 px with the feet at the bottom; the body is a small
-// circle at the feet so racers squeeze past furniture the way the art suggests.
-constexpr double kFrameSize = 24.0;
-constexpr double kBodyRadius = 4.0;
-constexpr double kPushRadius = 8.0;
-constexpr eng::Vec2 kSpriteOffset{0, -8};
-constexpr eng::Vec2 kBubbleOffset{0, -26};
-constexpr double kLightRadius = 40.0;
-
-// The area behind a fast racer in which others ride its slipstream.
-const std::vector<eng::Vec2> kSlipstreamPolygon{{-8, 6}, {8, 6}, {12, 48}, {-12, 48}};
 
 struct BubbleDef {
   const char* node;
@@ -113,14 +102,14 @@ eng::AnimatedSprite2D* add_animated(eng::Node& parent, const char* name, const c
 }
 
 void add_body(Player& p) {
-  p.add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kBodyRadius));
+  p.add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerBodyRadius));
   auto* sprite = p.add<eng::Sprite2D>("Sprite");
-  sprite->hframes = 8;
-  sprite->vframes = 8;
-  sprite->offset = kSpriteOffset;
+  sprite->hframes = art::kRacerSheetCols;
+  sprite->vframes = art::kRacerSheetRows;
+  sprite->offset = kRacerSpriteOffset;
   auto* light = p.add<eng::PointLight2D>("Light2D");
   light->enabled = false;
-  light->radius = kLightRadius;
+  light->radius = kRacerLightRadius;
 }
 
 std::shared_ptr<const eng::SpriteFrames> slipstream_frames(bool boost) {
@@ -139,11 +128,11 @@ void add_slipstream_looks(eng::Node& parent) {
   for (bool boost : {false, true}) {
     auto* s = parent.add<eng::AnimatedSprite2D>(boost ? "slipstreamAnim_speed" : "slipstreamAnim");
     s->sheet = eng::SpriteSheet{boost ? "Effects/slipstream_speed.png" : "Effects/slipstream.png",
-                                int(kFrameSize), int(kFrameSize), 4, 1};
+                                kRacerFrameSize, kRacerFrameSize, 4, 1};
     static const auto charge = slipstream_frames(false);
     static const auto speed = slipstream_frames(true);
     s->set_frames(boost ? speed : charge);
-    s->position = kSpriteOffset;
+    s->position = kRacerSpriteOffset;
     s->visible = false;
   }
 }
@@ -172,7 +161,7 @@ void add_indicators(Player& p) {
 
 void add_areas(Player& p) {
   auto* push = p.add<SoftCollision>("PushAwayArea");
-  push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPushRadius));
+  push->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerPushRadius));
 
   auto* marker = p.add<eng::Node2D>("Slipstream");
   auto* stream = marker->add<eng::Area2D>("slipstreamarea");
@@ -180,8 +169,8 @@ void add_areas(Player& p) {
   stream->collision_mask = layers::kAnyRacer;
   stream->set_monitorable(false);
   stream->exclude_body(&p);
-  auto* shape = stream->add<eng::CollisionShape2D>("CollisionPolygon2D",
-                                                   eng::Shape::polygon(kSlipstreamPolygon));
+  auto* shape = stream->add<eng::CollisionShape2D>(
+      "CollisionPolygon2D", eng::Shape::polygon({kSlipstreamArea.begin(), kSlipstreamArea.end()}));
   shape->set_disabled(true);
   add_slipstream_looks(p);
 }
@@ -189,11 +178,11 @@ void add_areas(Player& p) {
 void add_looks(Player& p) {
   for (const BubbleDef& b : kBubbles) {
     auto* s = add_animated(p, b.node, b.picture, 12, 1);
-    s->position = kBubbleOffset;
+    s->position = kRacerBubbleOffset;
   }
   for (const EffectDef& e : kEffects) {
-    auto* s = add_animated(p, e.node, e.picture, int(kFrameSize), 4);
-    s->position = kSpriteOffset + e.shift;
+    auto* s = add_animated(p, e.node, e.picture, kRacerFrameSize, 4);
+    s->position = kRacerSpriteOffset + e.shift;
     s->show_behind_parent = e.behind;
   }
 }

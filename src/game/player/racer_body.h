@@ -10,6 +10,11 @@ class Timer;
 
 namespace game {
 
+// The level's desk chairs, ids 0 to 5: the seats a racer can take.
+inline constexpr int kDeskChairCount = 6;
+// How long a racer rolls on past the finish line before it stops.
+inline constexpr double kFinishStopDelay = 0.5;
+
 // What the lines, zones, desk chairs, carpets, puddles, pickups and scares know of a racer body,
 // player or opponent. They write these fields directly and call fear()/noFear(); everything
 // else goes over the bus.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vec2.h"
+#include "engine/render/canvas_size.h"
 
 namespace eng::sdl {
 
@@ -16,7 +17,8 @@ struct Letterbox {
   constexpr bool operator==(const Letterbox&) const = default;
 };
 
-Letterbox fit_canvas(int drawable_w, int drawable_h, int canvas_w = 320, int canvas_h = 180);
+Letterbox fit_canvas(int drawable_w, int drawable_h, int canvas_w = eng::kCanvasWidth,
+                     int canvas_h = eng::kCanvasHeight);
 
 // A point in window coordinates (screen points, what mouse events report) to canvas pixels.
 // On a high-DPI display the drawable area has more pixels than the window has points.

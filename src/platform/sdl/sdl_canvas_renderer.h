@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/canvas_size.h"
 #include "engine/render/image.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/letterbox.h"
@@ -31,7 +32,8 @@ class CanvasRenderer {
     size_t cached_texts = 0;
   };
 
-  CanvasRenderer(SDL_Renderer* renderer, SdlText* text, int canvas_w = 320, int canvas_h = 180);
+  CanvasRenderer(SDL_Renderer* renderer, SdlText* text, int canvas_w = eng::kCanvasWidth,
+                 int canvas_h = eng::kCanvasHeight);
   ~CanvasRenderer();
   CanvasRenderer(const CanvasRenderer&) = delete;
   CanvasRenderer& operator=(const CanvasRenderer&) = delete;

@@ -10,6 +10,7 @@
 #include "engine/input/input_event.h"
 #include "engine/input/joypad_slots.h"
 #include "engine/os/rumble.h"
+#include "engine/render/canvas_size.h"
 #include "platform/sdl/letterbox.h"
 
 namespace eng::sdl {
@@ -65,8 +66,8 @@ class SdlJoypads : public Rumble {
 // How window points map to the canvas this frame.
 struct PointerMapping {
   Letterbox box;
-  Vec2 window_size{320, 180};
-  Vec2 drawable_size{320, 180};
+  Vec2 window_size = eng::kCanvasSize;
+  Vec2 drawable_size = eng::kCanvasSize;
   Vec2 to_canvas(Vec2 window_point) const {
     return window_to_canvas(box, window_point, window_size, drawable_size);
   }

@@ -9,6 +9,7 @@
 
 #include "engine/core/node.h"
 #include "engine/input/input_event.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/sdl_canvas_renderer.h"
 #include "platform/sdl/sdl_input.h"
@@ -31,8 +32,8 @@ struct PlatformOptions {
   std::string title = "Swivel Rally";
   int window_width = 1280;
   int window_height = 720;
-  int canvas_width = 320;
-  int canvas_height = 180;
+  int canvas_width = eng::kCanvasWidth;
+  int canvas_height = eng::kCanvasHeight;
 };
 
 // The window, its renderer, text, input devices and OS services. While it lives it is the

@@ -7,6 +7,7 @@
 #include "art/racer.h"
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite2d.h"
 #include "engine/text/translation_table.h"
@@ -114,8 +115,8 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
   layer = add<eng::CanvasLayer>("CanvasLayer");
   eng::Node* L = layer;
   music = add<Menu_music>("Music", kMenuMusic);
-  Background = add_picture(L, "Background", {{0, 0}, {320, 180}}, backgroundpool[25]);
-  Noise = add_picture(L, "Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
+  Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
+  Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
 
   const eng::Rect2 panel_rects[5] = {{{8, 4}, {304, 22}},
                                      {{8, 30}, {96, 124}},

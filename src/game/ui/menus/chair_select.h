@@ -28,8 +28,7 @@ class Menu_music;
 
 class CheatCodeDetector;
 
-// --- rules
-// ----------------------------------------------------------------------------------------
+// --- rules --------------------------------------------------------------------------------------
 
 // A player's chair type after an arrow press; type 5 is offered only with the secret chair.
 int chair_arrow(int type, bool secret_chair, bool right);

@@ -6,6 +6,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/render/light2d.h"
 #include "engine/text/translation_table.h"
@@ -187,10 +188,11 @@ void Char_select::build() {
   eng::Node* L = layer;
   music = add<Menu_music>("Music", kMenuMusic);
   for (int t = 0; t < 5; ++t) {
-    Char_Floor[size_t(t)] = add_picture(L, "Char_Floor" + std::to_string(t), {{0, 40}, {320, 140}},
-                                        "UI/Char_Floor" + std::to_string(t) + ".png");
+    Char_Floor[size_t(t)] =
+        add_picture(L, "Char_Floor" + std::to_string(t), {{0, 40}, {eng::kCanvasWidth, 140}},
+                    "UI/Char_Floor" + std::to_string(t) + ".png");
     Char_Floor[size_t(t)]->stretch = eng::ui::TextureRect::Stretch::Tile;
-    Wall[size_t(t)] = add_picture(L, "Wall" + std::to_string(t), {{0, 0}, {320, 48}},
+    Wall[size_t(t)] = add_picture(L, "Wall" + std::to_string(t), {{0, 0}, {eng::kCanvasWidth, 48}},
                                   "UI/Wall" + std::to_string(t) + ".png");
     Char_Floor[size_t(t)]->visible = Wall[size_t(t)]->visible = t == 0;
   }
@@ -205,13 +207,13 @@ void Char_select::build() {
   shownCouch = couch_red;
 
   Portrait_Background = L->add<eng::ui::Control>("Portrait_Background");
-  Portrait_Background->set_rect({{0, 64}, {320, 90}});
+  Portrait_Background->set_rect({{0, 64}, {eng::kCanvasWidth, 90}});
   Portrait_Background->mouse_filter = eng::ui::MouseFilter::Ignore;
   add_picture(Portrait_Background, "Cloud1", {{20, 2}, {48, 20}}, "UI/cloud.png")->modulate = {
       1, 1, 1, 0.25f};
   add_picture(Portrait_Background, "Cloud2", {{230, 60}, {48, 20}}, "UI/cloud.png")->modulate = {
       1, 1, 1, 0.25f};
-  Snow = Portrait_Background->add<Snow_flakes>("Snow", Vec2{320, 90});
+  Snow = Portrait_Background->add<Snow_flakes>("Snow", Vec2{eng::kCanvasWidth, 90});
 
   Halloween = L->add<eng::ui::Control>("Halloween");
   Halloween->mouse_filter = eng::ui::MouseFilter::Ignore;
@@ -231,7 +233,7 @@ void Char_select::build() {
   Page2 = L->add<eng::ui::Control>("Page2");
   for (eng::ui::Control* p : {Page1, Page2}) {
     p->mouse_filter = eng::ui::MouseFilter::Ignore;
-    p->set_rect({{0, 0}, {320, 180}});
+    p->set_rect({{0, 0}, eng::kCanvasSize});
   }
   Page2->hide();
   for (int id = 1; id <= kRosterSize; ++id) {
@@ -339,7 +341,8 @@ void Char_select::build() {
   detector->cheat_detected.connect(
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
 
-  CanvasLayer_Noise = add_picture(L, "CanvasLayer_Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
+  CanvasLayer_Noise =
+      add_picture(L, "CanvasLayer_Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   SecretTint = add_secret_tint(L);
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/node.h"
 #include "engine/render/sprite2d.h"
+#include "game/player/character_sheets.h"
 #include "game/state/save_keys.h"
 #include "game/ui/menus/close_request_guard.h"
 #include "game/ui/menus/code_field.h"
@@ -31,10 +32,7 @@ class Menu_music;
 
 class CheatCodeDetector;
 
-inline constexpr int kRosterSize = 18;
-
-// --- rules
-// ----------------------------------------------------------------------------------------
+// --- rules -------------------------------------------------------------------------------------
 
 // The id a cursor lands on after a step of -1, +1, -6 or +6: below 1 it becomes 18, above 18 it
 // becomes 1, with no wrap inside a row or column.

@@ -3,6 +3,7 @@
 #include "game/ui/menus/menu_scenes.h"
 
 #include "engine/core/scene_tree.h"
+#include "engine/render/canvas_size.h"
 #include "engine/ui/panel.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
@@ -11,7 +12,7 @@ namespace game {
 
 eng::ui::ColorRect* add_secret_tint(eng::Node* parent) {
   auto* tint = parent->add<eng::ui::ColorRect>("SecretTint", eng::Color{0.9f, 0.3f, 0.6f, 0.18f});
-  tint->set_rect({{0, 0}, {320, 180}});
+  tint->set_rect({{0, 0}, eng::kCanvasSize});
   tint->mouse_filter = eng::ui::MouseFilter::Ignore;
   tint->hide();
   return tint;

@@ -3,13 +3,14 @@
 #include <array>
 
 #include "engine/core/node2d.h"
+#include "engine/render/canvas_size.h"
 
 namespace game {
 
 // Flakes drifting down over a rectangle, wrapping to the top again.
 class Snow_flakes : public eng::Node2D {
  public:
-  explicit Snow_flakes(std::string name = "Snow", eng::Vec2 area = {320, 180});
+  explicit Snow_flakes(std::string name = "Snow", eng::Vec2 area = eng::kCanvasSize);
   eng::Vec2 area;
   bool playing = true;
   void _process(double delta) override;
@@ -29,7 +30,7 @@ class Snow_flakes : public eng::Node2D {
 // end of its first frame otherwise. It decides once; a later change of season leaves it be.
 class Falling_Snow : public Snow_flakes {
  public:
-  explicit Falling_Snow(std::string name = "Falling_Snow", eng::Vec2 flake_area = {320, 180})
+  explicit Falling_Snow(std::string name = "Falling_Snow", eng::Vec2 flake_area = eng::kCanvasSize)
       : Snow_flakes(std::move(name), flake_area) {}
   void _ready() override;
 };

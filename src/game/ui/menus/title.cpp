@@ -11,6 +11,7 @@
 #include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite2d.h"
 #include "engine/text/translation_table.h"
@@ -166,8 +167,8 @@ Title::~Title() = default;
 
 void Title::build_main_screen() {
   eng::Node* L = layer;
-  Background = add_picture(L, "Background", {{0, 0}, {320, 180}}, backgroundpool[25]);
-  Noise = add_picture(L, "Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
+  Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
+  Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   Noise->hide();
   Snow = L->add<Snow_flakes>("Snow");
   Snow->hide();
@@ -184,7 +185,7 @@ void Title::build_main_screen() {
   Player_move->position = {40, 150};
   Player_move2->position = {244, 148};
 
-  titleLabel = add_label(L, "titleLabel", {{0, 6}, {320, 30}}, {}, kTitleFonts[0]);
+  titleLabel = add_label(L, "titleLabel", {{0, 6}, {eng::kCanvasWidth, 30}}, {}, kTitleFonts[0]);
   titleLabel->align = eng::ui::HAlign::Center;
   titleLabel->color = eng::Color::hex(0xfee761);
   struct Edition {
@@ -194,7 +195,7 @@ void Title::build_main_screen() {
   for (const Edition& e :
        {Edition{&Halloween_Edition, "Halloween_Edition"}, Edition{&Xmas_Edition, "Xmas_Edition"},
         Edition{&Easter_Edition, "Easter_Edition"}, Edition{&SwingersClub, "SwingersClub"}}) {
-    *e.label = add_label(L, e.name, {{0, 36}, {320, 16}}, {}, kTitleFonts[8]);
+    *e.label = add_label(L, e.name, {{0, 36}, {eng::kCanvasWidth, 16}}, {}, kTitleFonts[8]);
     (*e.label)->align = eng::ui::HAlign::Center;
     (*e.label)->color = eng::Color::hex(0xf77622);
     (*e.label)->hide();

@@ -11,6 +11,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/text/translation_table.h"
 #include "engine/tiled/tile_layer_image.h"
@@ -321,8 +322,8 @@ Track_select::Track_select() : eng::Node("Track_select") {
   layer = add<eng::CanvasLayer>("CanvasLayer");
   eng::Node* L = layer;
   music = add<Menu_music>("Music", kMenuMusic);
-  Background = add_picture(L, "Background", {{0, 0}, {320, 180}}, backgroundpool[25]);
-  Noise = add_picture(L, "Noise", {{0, 0}, {320, 180}}, "UI/noise.png");
+  Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
+  Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   auto* panel = L->add<eng::ui::Panel>("Panel");
   panel->set_rect({{8, 8}, {304, 146}});
   panel->mouse_filter = eng::ui::MouseFilter::Ignore;

@@ -28,8 +28,7 @@ class Menu_music;
 
 inline constexpr int kTrackCount = 5;
 
-// --- rules
-// ----------------------------------------------------------------------------------------
+// --- rules --------------------------------------------------------------------------------------
 
 // "Marvin's " … "Rozezer's ": the owner's name before the word for home.
 const char* track_owner_text(int track);

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/core/scene_tree.h"
+#include "engine/render/canvas_size.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -265,7 +266,7 @@ void stop_players() {
 // --- set-up ------------------------------------------------------------------------------------
 
 Finish::Finish(std::string name) : Control(std::move(name)) {
-  size = {320, 180};
+  size = eng::kCanvasSize;
   mouse_filter = eng::ui::MouseFilter::Ignore;
 }
 

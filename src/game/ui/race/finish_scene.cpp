@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/anim/animation_player.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
@@ -269,8 +270,8 @@ std::unique_ptr<Finish> make_Finish() {
   eng::fonts().define(kBigFont, 12, true);
   auto finish = std::make_unique<Finish>();
   finish->add<Sound_player>("NewRecord", "Music & Sounds/Sounds/NewRecord");
-  build_panel(*finish, kOne, kOneLayout, {{50, 4}, {220, 172}}, {-50, -4}, {320, 180});
-  Control* two = group(*finish, "TwoPlayers", {{0, 0}, {320, 180}});
+  build_panel(*finish, kOne, kOneLayout, {{50, 4}, {220, 172}}, {-50, -4}, eng::kCanvasSize);
+  Control* two = group(*finish, "TwoPlayers", {{0, 0}, eng::kCanvasSize});
   build_panel(*two, kP1, kTwoLayout, {{3, 4}, {154, 172}}, {-3, -4}, {160, 180});
   build_panel(*two, kP2, kTwoLayout, {{163, 4}, {154, 172}}, {-3, -4}, {160, 180});
   build_table(*two, "Race", {{70, 50}, {180, 76}}, false);

@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/os/os.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
@@ -48,7 +49,7 @@ void refill_and_clear() {
 }  // namespace
 
 Pause::Pause(std::string name) : eng::ui::Control(std::move(name)) {
-  size = {320, 180};
+  size = eng::kCanvasSize;
   pause_mode = eng::PauseMode::Process;
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/race/race_screen.h"
 
 #include "engine/core/timer.h"
+#include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite2d.h"
 #include "engine/text/translation_table.h"
@@ -49,7 +50,7 @@ Race_screen::Race_screen(std::string name, RaceMode mode, std::string key, std::
       own_race_mode(mode),
       start_text_key(std::move(key)),
       screen_fonts(std::move(f)) {
-  size = {320, 180};
+  size = eng::kCanvasSize;
   mouse_filter = eng::ui::MouseFilter::Ignore;
 }
 

@@ -17,12 +17,11 @@ namespace {
 constexpr std::array<RaceMode, 4> kModesWithoutTouch = {
     RaceMode::TimeAttack2P, RaceMode::EggHunt2P, RaceMode::TrickOrTreat2P, RaceMode::PresentHunt2P};
 constexpr eng::Rect2 kStickRect{{8, 100}, {80, 76}};
-constexpr int kTouchLayer = 3;
 
 }  // namespace
 
 Touchcontrols::Touchcontrols(std::string name) : eng::CanvasLayer(std::move(name)) {
-  layer = kTouchLayer;
+  layer = kLayer;
 }
 
 bool Touchcontrols::wanted(RaceMode race_mode, int64_t touch_active) {

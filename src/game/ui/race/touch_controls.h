@@ -17,6 +17,10 @@ namespace game {
 // go of the stick.
 class Touchcontrols : public eng::CanvasLayer {
  public:
+  // Its screen layer: above the race screens and the energy bars, below the pause menu and the
+  // results.
+  static constexpr int kLayer = 3;
+
   explicit Touchcontrols(std::string name = "Touchcontrols");
 
   eng::ui::VirtualJoystick* joystick = nullptr;
