@@ -77,13 +77,13 @@ OpponentBlendSpace::~OpponentBlendSpace() = default;
 
 void OpponentBlendSpace::_ready() {
   find_children();
-  // 1. The one generator was seeded at program start; seeding it here would break --seed.
-  draw_look();                              // 2, 3
-  choose_chair();                           // 4
-  if (PushAwayArea) PushAwayArea->id = id;  // 5
+  // The one generator was seeded at program start; seeding it here would break --seed.
+  draw_look();
+  choose_chair();
+  if (PushAwayArea) PushAwayArea->id = id;
   Stats_Signals* s = stats();
-  if (s && s->bigChairModeActive) scale = {2, 2};  // 6
-  // 7.
+  if (s && s->bigChairModeActive) scale = {2, 2};
+  // Effects off and the animation standing idle until the race moves it.
   set_slipstream_shape(false);
   reset_effect(slipstreamAnim);
   reset_effect(slipstreamAnim_speed);
@@ -92,15 +92,15 @@ void OpponentBlendSpace::_ready() {
     animationTree->set_active(true);
     animationTree->travel("Idle");
   }
-  // 8.
+  // On foot, heading for a chair, at the first point of its race line.
   racePointsIndex = 0;
   state = GETACHAIR;
   initial_acceleration = ACCELERATION;
   initial_roll_friction = ROLL_FRICTION;
   letRollCounter = 1;
   retargeting = false;
-  set_up_difficulty();  // 9
-  subscribe();          // 10
+  set_up_difficulty();
+  subscribe();
   // Listeners that start after this opponent (the results screen) hear its character from this
   // later announcement.
   if (SendNameTimer) SendNameTimer->start();

@@ -133,24 +133,20 @@ void Home_Level::_ready() {
           dynamic_cast<eng::PathFollow2D*>(racingPath->find_child(kTrackerNames[i], false));
   progress.set_path(racingPath, trackers);
 
-  // 1. The one generator was seeded at program start (from the clock, or --seed for a
-  //    repeatable run); seeding it again here would break a scripted race.
+  // The one generator was seeded at program start (from the clock, or --seed for a repeatable
+  // run); seeding it again here would break a scripted race.
   if (!s) return;
-  // 2.
   if (environment) environment->enabled = s->setting_int(save_keys::kGlow) == 1;
-  // 3.
   s->bus.race.playMusic.connect(this, [this] { playMusic(); });
-  // 4.
   set_up_season(s->seasonEvent);
-  // 5.
+  // Without opponents the grid holds the players alone.
   if (!s->addAI)
     for (const char* o : kOpponents)
       free_node(o);
-  // 6.
   set_up_mode();
-  // 7.
+  // The presents lie out in the present hunt only.
   if (one_player_form(s->race_mode) != RaceMode::PresentHunt) free_node("PresentMadness");
-  // 8.
+  // Each crossing of the start line and the mid line moves the progress trackers on.
   s->bus.race.round_started.connect(this, [this](int id) { new_lap(id); });
   s->bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
 }

@@ -36,17 +36,16 @@ void Camera_split::_physics_process(double) {
 Home_Level_split::Home_Level_split(std::string name) : eng::Node(std::move(name)) {}
 
 void Home_Level_split::_ready() {
-  // 1. Both views draw the one world of the tree; each only needs its camera.
+  // Both views draw the one world of the tree; each only needs its camera.
   if (view1) view1->set_camera(camera1);
   if (view2) view2->set_camera(camera2);
-  // 2.
+  // Each camera follows its player.
   if (level) {
     if (camera1) camera1->set_target(level->racer(1));
     if (camera2) camera2->set_target(level->racer(2));
   }
-  // 3.
+  // The ghost's face waits hidden for an encounter of trick or treat.
   if (ghostFace) ghostFace->hide();
-  // 4.
   if (Stats_Signals* s = stats())
     s->bus.pickups.ghost_encounter2p.connect(this, [this](int id, int t) { jumpscare(id, t); });
 }

@@ -132,7 +132,7 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
   Chair = add_label(L, "Chair", {{12, 8}, {200, 14}}, {}, kOptionsFont);
   Chairname = add_label(L, "Chairname", {{12, 120}, {88, 14}}, {}, kOptionsFont);
   Chairname->align = eng::ui::HAlign::Center;
-  for (size_t t = 0; t < 6; ++t) {
+  for (size_t t = 0; t < kChairTypeCount; ++t) {
     auto* pic = L->add<eng::Sprite2D>(std::string(kChairTypes[t].name));
     pic->hframes = art::kRacerSheetCols;
     pic->vframes = art::kRacerSheetRows;
@@ -200,18 +200,18 @@ void Chair_select::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
   // The pictures show the player's own character on each chair.
-  for (size_t t = 0; t < 6; ++t) {
+  for (size_t t = 0; t < kChairTypeCount; ++t) {
     const auto sheet = sheet_name(std::clamp(s->seasonEvent, Season::None, Season::Secret), int(t),
-                                  std::clamp(s->character[0], 1, 18));
+                                  std::clamp(s->character[0], 1, kRosterSize));
     if (sheet) pictures[t]->set_texture(*sheet);
   }
-  // 1. to 4.
+  // The title's backdrop, the texts in the current language, player 1's turn first.
   Background->set_texture(backgroundpool[size_t(std::clamp(s->currentBackground, 0, 50))]);
   Chair->set_text(tr("SELECT_CHAIR_TEXT"));
   ChairStats->set_text(tr("STATS"));
   for (size_t i = 0; i < 4; ++i)
     statLabels[i]->set_text(tr(kStatKeys[i]));
-  for (size_t t = 0; t < 6; ++t)
+  for (size_t t = 0; t < kChairTypeCount; ++t)
     descriptions[t]->set_text(tr(kChairTypes[t].description_key));
   GO->text = tr("GO");
   Back->text = tr("BACK");
@@ -221,13 +221,11 @@ void Chair_select::_ready() {
   PlayerButton->set_pressed_no_signal(true);
   arrow_left_chair->grab_focus();
   set_panel_tints(1);
-  // 5. Season.
   apply_select_season(s->seasonEvent, *Noise, *SecretTint, *music);
-  // 6. and 7.
+  // The player switch only for two; the menu music goes on where the last screen left it.
   PlayerButton->visible = is_two_players(s->race_mode);
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
-  // 9.
   eng::fonts().set_size(kOptionsFont, s->locale() == Locale::Russian ? 8 : 10);
 }
 

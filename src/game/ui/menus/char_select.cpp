@@ -365,7 +365,7 @@ void Char_select::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
   const Season season = s->seasonEvent;
-  // 1.
+  // GO waits for a choice; the texts in the current language.
   GO->set_disabled(true);
   Player1Label->set_text(tr("PLAYER1"));
   P1_Label->set_text(tr("P1"));
@@ -375,7 +375,7 @@ void Char_select::_ready() {
   Title->text = tr("TITLE");
   GO->text = tr("GO");
   code.SecretCode->text = tr("CODE");
-  // 2. Season looks.
+  // Every preview in the season's look, and the season's names on the labels.
   for (int id = 1; id <= kRosterSize; ++id) {
     const bool listed = season_from_int(to_int(season)).has_value();
     const char* anim = listed && !lacks_season_look(season, id)
@@ -388,7 +388,7 @@ void Char_select::_ready() {
     idLabel1[i] = halloween ? labelHalloween1[i] : label1[i];
     idLabel2[i] = halloween ? labelHalloween2[i] : label2[i];
   }
-  // 3. Decoration and music.
+  // The season's decoration, lights and music.
   CanvasLayer_Noise->visible = season == Season::Halloween;
   Halloween->visible = season == Season::Halloween;
   Xmas->visible = season == Season::Christmas;
@@ -404,9 +404,8 @@ void Char_select::_ready() {
   music->stop();
   music->set_stream(m.stream, m.volume_db);
   music->play(0.0);
-  // 4.
   backdrop(s->trackNo);
-  // 5.
+  // Player 1 starts on the first character; player 2's cursor waits hidden on the second.
   currentChar = preview_of(1, 1);
   currentLabel = label_of(1, 1);
   currentChar->show();
@@ -420,9 +419,8 @@ void Char_select::_ready() {
   Player2Label->hide();
   P2_Label->hide();
   P2Select->hide();
-  // 6.
   set_secret_looks();
-  // 7.
+  // A second player gets a cursor, a frame and a light of its own; alone, player 2 rides none.
   if (two_players()) {
     Player2Label->show();
     currentChar2->visible = !is_locked(2);
@@ -436,7 +434,7 @@ void Char_select::_ready() {
   } else {
     s->bus.selection.character.emit(2, 0);
   }
-  // 8. to 10.
+  // The code field stays closed; big chairs and the Russian font sizes if they apply.
   code.SecretTextfield->hide();
   if (s->bigChairModeActive) big_chair_scale();
   const bool ru = s->locale() == Locale::Russian;

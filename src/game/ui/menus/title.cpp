@@ -263,15 +263,15 @@ std::unique_ptr<Title> make_Title() {
 void Title::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
-  // 1. The save file, and an older one carried over once.
+  // The save file, and an older one carried over once.
   last_load = s->title_load_save_file();
-  // 2. and 3.
+  // A handheld has no window to switch, and with touch controls on there is no second player.
   if (s->mobile) {
     FullscreenButton->hide();
     FullscreenLabel->hide();
   }
   if (s->setting_int(save_keys::kTouchActive) == 1) Play2->set_disabled(true);
-  // 4. Window mode.
+  // The window mode: on the first start from the build, later from the setting.
   eng::Os& os = eng::os();
   if (s->setting_int(save_keys::kFullscreenChecked) == 0) {
     const bool full = os.window_mode_for_run().value_or(
@@ -286,16 +286,16 @@ void Title::_ready() {
     os.set_fullscreen(full);
     FullscreenButton->set_pressed_no_signal(full);
   }
-  // 5. and 6.
+  // A browser page cannot be quit; the check marks wait for their choices.
   if (s->html == 1 && !s->mobile) Quit->hide();
   ModeMenu->CheckboxActive->hide();
   ModeMenu->NameCheck1->hide();
   ModeMenu->NameCheck2->hide();
   noVibrationAtStart = 0;
-  // 7. The season (once per run) and its look. The shared generator keeps its one seed.
+  // The season (once per run) and its look. The shared generator keeps its one seed.
   check_date();
   season_select();
-  // 8. The stored music level reaches the bus by one step away and one step back.
+  // The stored music level reaches the bus by one step away and one step back.
   show_volume();
   if (s->setting_real(save_keys::kMusicVolumeUI) < 1.0 - 1e-9) {
     _on_volume_arrow_right_pressed();
@@ -304,11 +304,9 @@ void Title::_ready() {
     _on_volume_arrow_left_pressed();
     _on_volume_arrow_right_pressed();
   }
-  // 9.
   music->play(0.0);
-  // 10.
   apply_big_chair_look();
-  // 11. Layout.
+  // The main screen alone, with the focus on Play.
   ModeMenu->hide();
   OptionsMenu->hide();
   QuitDialog->hide();

@@ -383,7 +383,7 @@ std::unique_ptr<Track_select> make_Track_select() {
 void Track_select::_ready() {
   Stats_Signals* s = stats();
   if (!s) return;
-  // 1. to 3.
+  // The title's backdrop and the texts in the current language.
   Background->set_texture(backgroundpool[size_t(std::clamp(s->currentBackground, 0, 50))]);
   Rounds->set_text(tr("ROUNDS"));
   Track->set_text(tr("TRACK"));
@@ -393,9 +393,8 @@ void Track_select::_ready() {
   Back->text = tr("BACK");
   Title->text = tr("TITLE");
   arrow_left_track->grab_focus();
-  // 4. Season.
   apply_select_season(s->seasonEvent, *Noise, *SecretTint, *music);
-  // 5.
+  // A hunt runs against its timer, not over laps: no lap count to choose.
   if (is_collect(s->race_mode))
     for (eng::CanvasItem* c :
          {static_cast<eng::CanvasItem*>(Rounds_no), static_cast<eng::CanvasItem*>(Rounds),
@@ -411,10 +410,10 @@ void Track_select::_ready() {
   arrow_left_rounds->set_focus_neighbour(Side::Bottom, Select_Chair);
   arrow_right_rounds->set_focus_neighbour(Side::Bottom, Select_Chair);
   Select_Chair->set_focus_neighbour(Side::Top, arrow_left_track);
-  // 6. The music goes on where the previous select screen left it.
+  // The music goes on where the previous select screen left it.
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
-  // 7. and 8.
+  // Only the chosen track's preview shows and plays.
   for (Track_preview* p : previews) {
     p->paused = true;
     p->hide();
@@ -422,7 +421,7 @@ void Track_select::_ready() {
   current = previews[size_t(std::clamp(s->trackNo, 0, kTrackCount - 1))];
   current->paused = false;
   track_select();
-  // 9. and 10.
+  // The lap count, and the Russian font sizes if they apply.
   Rounds_no->set_text(std::to_string(s->max_rounds));
   const bool ru = s->locale() == Locale::Russian;
   eng::fonts().set_size(kOptionsFont, ru ? 10 : 12);

@@ -179,7 +179,7 @@ TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
   finish->_on_RaceUI2Players_best_time(100, 3);  // not a player
   EXPECT_EQ(stats->record("Round_Records", 0).holder, "Q");
 
-  stats->bus.race.finish.emit(2);  // case A
+  stats->bus.race.finish.emit(2);  // the first one in stops alone and waits
   EXPECT_TRUE(finish->visible);
   EXPECT_TRUE(finish->p2.panel->visible);
   EXPECT_FALSE(finish->p1.panel->visible);
@@ -189,7 +189,7 @@ TEST_F(FinishTest, TwoPlayerTimeAttackPlacesButtonsAndRecordFlags) {
   EXPECT_FALSE(finish->p2.restart->visible);
   EXPECT_TRUE(blinking(finish->p2));
 
-  stats->bus.race.finish.emit(1);  // case B
+  stats->bus.race.finish.emit(1);  // the second one in ends the race
   EXPECT_EQ(finish->p1.place->text, "2nd!");
   EXPECT_EQ(finish->p1.confetti->amount, 100);
   EXPECT_TRUE(finish->p1.confetti->emitting());
