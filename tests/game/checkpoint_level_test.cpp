@@ -26,7 +26,7 @@ class WrongWay : public LevelTest {
     p1 = level->racer(1);
     ASSERT_NE(p1, nullptr);
     eng::for_each_in_tree(tree.current_scene(), [&](eng::Node* n) {
-      if (auto* z = dynamic_cast<game::Direction_zone*>(n)) zones[size_t(z->checkpointNo)] = z;
+      if (auto* z = dynamic_cast<game::DirectionZone*>(n)) zones[size_t(z->checkpointNo)] = z;
     });
     for (int n = 1; n <= 8; ++n)
       ASSERT_NE(zones[size_t(n)], nullptr) << "zone " << n;

@@ -39,7 +39,7 @@ class Lines : public LevelTest {
     for (int id : {1, 4}) {
       auto r = game::make_grid_racer(id, "Racer" + std::to_string(id));
       if (id == 1) r->collision_layer = game::layers::kRacer;  // a player: bit 1 only
-      racers[id] = static_cast<game::Grid_racer*>(root->add_child(std::move(r)));
+      racers[id] = static_cast<game::GridRacer*>(root->add_child(std::move(r)));
     }
     auto* box = root->add<eng::KinematicBody2D>("Box");  // on bit 1, but no racer
     box->collision_layer = game::layers::kRacer;
@@ -68,7 +68,7 @@ class Lines : public LevelTest {
     step(2);
   }
 
-  std::map<int, game::Grid_racer*> racers;
+  std::map<int, game::GridRacer*> racers;
   eng::Node2D* stranger = nullptr;
   std::vector<std::string> messages;
 };

@@ -185,9 +185,9 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
     EXPECT_TRUE(static_cast<eng::Area2D*>(l)->collision_mask & game::layers::kRacer);
 
   // Zones numbered 1..8 along the driving direction; the last before the line.
-  std::vector<game::Direction_zone*> zones;
+  std::vector<game::DirectionZone*> zones;
   eng::for_each_in_tree(lvl.get(), [&](eng::Node* n) {
-    if (auto* z = dynamic_cast<game::Direction_zone*>(n)) zones.push_back(z);
+    if (auto* z = dynamic_cast<game::DirectionZone*>(n)) zones.push_back(z);
   });
   ASSERT_EQ(zones.size(), 8u);
   std::sort(zones.begin(), zones.end(),
@@ -233,7 +233,7 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
     EXPECT_TRUE(at > last_zone_at || at < line_at) << c->name();
   }
   for (auto* n : racers)
-    if (auto* o = dynamic_cast<game::Grid_racer*>(n))
+    if (auto* o = dynamic_cast<game::GridRacer*>(n))
       for (eng::Path2D* l : {o->raceLineEasy, o->raceLineNormal, o->raceLineHard}) {
         ASSERT_NE(l, nullptr) << o->name();
         EXPECT_EQ(l->position, Vec2{});

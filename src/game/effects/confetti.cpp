@@ -29,7 +29,7 @@ const std::vector<eng::Color>& FakeConfettiParticles::default_colors() {
 
 FakeConfettiParticles::FakeConfettiParticles(std::string name)
     : eng::Node2D(std::move(name)), colors(default_colors()) {
-  sound_ = add<Sound_player>("confetti_explode", "Music & Sounds/Sounds/confetti_explode");
+  sound_ = add<SoundPlayer>("confetti_explode", "Music & Sounds/Sounds/confetti_explode");
 }
 
 FakeConfettiParticles::~FakeConfettiParticles() = default;

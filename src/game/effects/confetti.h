@@ -10,7 +10,7 @@
 
 namespace game {
 
-class Sound_player;
+class SoundPlayer;
 
 // A confetti burst that draws its own particles: from a random point of its rectangle they fly
 // up, drift, slow down and fade, and after a random wait the next burst pops. It is driven by
@@ -52,7 +52,7 @@ class FakeConfettiParticles : public eng::Node2D {
   double timer() const { return timer_; }
   double current_wait() const { return wait_; }
   int bursts() const { return bursts_; }
-  Sound_player* confetti_explode() const { return sound_; }
+  SoundPlayer* confetti_explode() const { return sound_; }
 
   void _ready() override;
   void _process(double delta) override;
@@ -71,7 +71,7 @@ class FakeConfettiParticles : public eng::Node2D {
   double timer_ = 0.0;
   double wait_ = 1.0;
   int bursts_ = 0;
-  Sound_player* sound_ = nullptr;
+  SoundPlayer* sound_ = nullptr;
 };
 
 }  // namespace game

@@ -9,12 +9,12 @@
 
 namespace game {
 
-Grid_racer::Grid_racer(std::string name) : eng::KinematicBody2D(std::move(name)) {
+GridRacer::GridRacer(std::string name) : eng::KinematicBody2D(std::move(name)) {
   collision_layer = layers::kRacer | layers::kOpponent;
   collision_mask = layers::kRacerMask;
 }
 
-void Grid_racer::_ready() {
+void GridRacer::_ready() {
   if (!sprite) return;
   int character = 1, chair = 0;
   Season season = Season::None;
@@ -28,8 +28,8 @@ void Grid_racer::_ready() {
   sprite->set_texture(sheet ? *sheet : std::string("Player/Char1_6c.png"));
 }
 
-std::unique_ptr<Grid_racer> make_grid_racer(int id, std::string name) {
-  auto r = std::make_unique<Grid_racer>(std::move(name));
+std::unique_ptr<GridRacer> make_grid_racer(int id, std::string name) {
+  auto r = std::make_unique<GridRacer>(std::move(name));
   r->id = id;
   r->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kRacerBodyRadius));
   auto* sprite = r->add<eng::Sprite2D>("Sprite");

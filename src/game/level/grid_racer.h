@@ -17,9 +17,9 @@ namespace game {
 // hazards and pushes see a complete racer (layers 1 and 6, id, boost fields, fear), and the
 // level prunes and shuffles it like any racer. The opponents' own driving replaces it through
 // the level's class table.
-class Grid_racer : public eng::KinematicBody2D, public RacerBody {
+class GridRacer : public eng::KinematicBody2D, public RacerBody {
  public:
-  explicit Grid_racer(std::string name = "Opponent");
+  explicit GridRacer(std::string name = "Opponent");
 
   // The race lines the map gives this opponent (easy, normal, hard).
   eng::Path2D* raceLineEasy = nullptr;
@@ -35,6 +35,6 @@ class Grid_racer : public eng::KinematicBody2D, public RacerBody {
 };
 
 // A standing opponent with its body shape and sprite, racer id 3 to 7.
-std::unique_ptr<Grid_racer> make_grid_racer(int id, std::string name);
+std::unique_ptr<GridRacer> make_grid_racer(int id, std::string name);
 
 }  // namespace game

@@ -41,7 +41,7 @@ const char* racer_name(int racer_id) {
   return valid_racer(racer_id) ? kRacerNames[size_t(racer_id - 1)] : "";
 }
 
-void Level_music::play() {
+void LevelMusic::play() {
   ++plays_;
   if (!voice_.source()) {
     if (stream.empty()) return;
@@ -51,16 +51,16 @@ void Level_music::play() {
   if (voice_.source()) voice_.play(0.0);
 }
 
-void Camera_link::set_camera(eng::Camera2D* c) {
+void CameraLink::set_camera(eng::Camera2D* c) {
   camera_ = c;
   watch_ = c ? c->watch() : eng::LifeWatch{};
 }
 
-eng::Camera2D* Camera_link::camera() const {
+eng::Camera2D* CameraLink::camera() const {
   return watch_.expired() ? nullptr : camera_;
 }
 
-void Camera_link::follow() {
+void CameraLink::follow() {
   if (eng::Camera2D* c = camera()) c->set_global_position(global_position());
 }
 
@@ -114,8 +114,8 @@ void Home_Level::exchange(eng::Node2D* a, eng::Node2D* b) {
 void Home_Level::_ready() {
   Stats_Signals* s = stats();
   camera = dynamic_cast<eng::Camera2D*>(find_live(this, "Camera2D"));
-  cameraLink = dynamic_cast<Camera_link*>(find_live(this, "CameraLink"));
-  music = dynamic_cast<Level_music*>(find_live(this, "Music"));
+  cameraLink = dynamic_cast<CameraLink*>(find_live(this, "CameraLink"));
+  music = dynamic_cast<LevelMusic*>(find_live(this, "Music"));
   environment = dynamic_cast<eng::GlowEnvironment*>(find_live(this, "WorldEnvironment"));
   nightTint = dynamic_cast<eng::CanvasModulate*>(find_live(this, "NightTint"));
   secretSeasonTint = dynamic_cast<eng::CanvasModulate*>(find_live(this, "SecretSeasonTint"));

@@ -23,9 +23,9 @@ class PathFollow2D;
 namespace game {
 
 // The home's piece of music on the music bus; it waits for the countdown's end (playMusic).
-class Level_music : public eng::Node {
+class LevelMusic : public eng::Node {
  public:
-  explicit Level_music(std::string name = "Music") : eng::Node(std::move(name)) {}
+  explicit LevelMusic(std::string name = "Music") : eng::Node(std::move(name)) {}
   std::string stream;  // resource name of the piece
   // Starts the piece from its beginning.
   void play();
@@ -39,9 +39,9 @@ class Level_music : public eng::Node {
 };
 
 // Keeps a camera on the node it hangs under (the level camera follows Player1 through it).
-class Camera_link : public eng::Node2D {
+class CameraLink : public eng::Node2D {
  public:
-  explicit Camera_link(std::string name = "CameraLink") : eng::Node2D(std::move(name)) {}
+  explicit CameraLink(std::string name = "CameraLink") : eng::Node2D(std::move(name)) {}
   void set_camera(eng::Camera2D* camera);
   eng::Camera2D* camera() const;
   void _ready() override { follow(); }
@@ -65,8 +65,8 @@ class Home_Level : public eng::Node2D {
 
   // Found by name at start-up (the scene gives them these names).
   eng::Camera2D* camera = nullptr;
-  Camera_link* cameraLink = nullptr;
-  Level_music* music = nullptr;
+  CameraLink* cameraLink = nullptr;
+  LevelMusic* music = nullptr;
   eng::GlowEnvironment* environment = nullptr;
   eng::CanvasModulate* nightTint = nullptr;
   eng::CanvasModulate* secretSeasonTint = nullptr;

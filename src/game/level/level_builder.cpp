@@ -491,7 +491,7 @@ std::unique_ptr<Home_Level> build_level(const tiled::Map& map, std::string& erro
   auto* secret = level->add<eng::CanvasModulate>("SecretSeasonTint");
   secret->color = map.properties.get_color("secret_tint", {1.0f, 0.8f, 0.9f, 1});
   secret->visible = false;
-  auto* music = level->add<Level_music>("Music");
+  auto* music = level->add<LevelMusic>("Music");
   music->stream = map.properties.get_string("music");
 
   Builder b{map, ctx};
@@ -513,7 +513,7 @@ std::unique_ptr<Home_Level> build_level(const tiled::Map& map, std::string& erro
   auto* camera = level->add<eng::Camera2D>("Camera2D");
   camera->limit = {0, 0, double(map.width * map.tilewidth), double(map.height * map.tileheight)};
   if (auto* p1 = dynamic_cast<eng::Node2D*>(level->find_child("Player1"))) {
-    auto* link = p1->add<Camera_link>("CameraLink");
+    auto* link = p1->add<CameraLink>("CameraLink");
     link->set_camera(camera);
     camera->position = p1->position;
   }

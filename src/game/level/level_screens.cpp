@@ -38,7 +38,7 @@ void add_touch_layer(eng::Node& parent) {
 
 }  // namespace
 
-void Noise_overlay::_draw(eng::Canvas& canvas) {
+void NoiseOverlay::_draw(eng::Canvas& canvas) {
   uint32_t x = frame_ * 2654435761u + 0x9e3779b9u;
   for (int i = 0; i < dots; ++i) {
     x ^= x << 13, x ^= x >> 17, x ^= x << 5;
@@ -61,7 +61,7 @@ void add_level_screens(eng::Node& level) {
   add_touch_layer(level);
   auto* noise = layer(level, "CanvasLayer_Noise", kNoiseLayer);
   noise->visible = false;
-  noise->add<Noise_overlay>();
+  noise->add<NoiseOverlay>();
 }
 
 void add_split_screens(eng::Node& split) {

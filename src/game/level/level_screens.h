@@ -13,9 +13,9 @@ namespace game {
 
 // The film grain of the Halloween night: a sparse scatter of dim dots that changes every frame.
 // It keeps its own small generator so the race's shared random numbers stay untouched.
-class Noise_overlay : public eng::CanvasItem {
+class NoiseOverlay : public eng::CanvasItem {
  public:
-  explicit Noise_overlay(std::string name = "Noise") : eng::CanvasItem(std::move(name)) {}
+  explicit NoiseOverlay(std::string name = "Noise") : eng::CanvasItem(std::move(name)) {}
   int dots = 90;
   void _process(double) override { ++frame_; }
   void _draw(eng::Canvas& canvas) override;

@@ -37,7 +37,7 @@ RacerBody* racer_on(eng::Node* body, uint32_t bit) {
 
 }  // namespace
 
-void Race_line::_ready() {
+void RaceLine::_ready() {
   const Stats_Signals* s = stats();
   if (s && is_collect(s->race_mode)) {
     // Gone from the first frame: no entry of this frame may report either.
@@ -48,7 +48,7 @@ void Race_line::_ready() {
   body_entered.connect(this, [this](eng::Node* b) { _on_body_entered(b); });
 }
 
-Start_Finish_Line::Start_Finish_Line(std::string name) : Race_line(std::move(name)) {
+Start_Finish_Line::Start_Finish_Line(std::string name) : RaceLine(std::move(name)) {
   collision_layer = 0;
   collision_mask = layers::kRacer;
 }
@@ -60,7 +60,7 @@ void Start_Finish_Line::_on_body_entered(eng::Node* body) {
   if (s->playersFinished[size_t(r->id - 1)] == 0) s->bus.race.round_started.emit(r->id);
 }
 
-Mid_Race_Line::Mid_Race_Line(std::string name) : Race_line(std::move(name)) {
+Mid_Race_Line::Mid_Race_Line(std::string name) : RaceLine(std::move(name)) {
   collision_layer = 0;
   collision_mask = layers::kRacer;
 }
@@ -71,18 +71,18 @@ void Mid_Race_Line::_on_body_entered(eng::Node* body) {
   if (s && r) s->bus.race.round_mid_reached.emit(r->id);
 }
 
-Direction_zone::Direction_zone(Arrow a, std::string name) : Race_line(std::move(name)), arrow(a) {
+DirectionZone::DirectionZone(Arrow a, std::string name) : RaceLine(std::move(name)), arrow(a) {
   collision_layer = 0;
   collision_mask = layers::kAnyRacer;
 }
 
-void Direction_zone::_ready() {
-  Race_line::_ready();
+void DirectionZone::_ready() {
+  RaceLine::_ready();
   if (is_queued_for_deletion()) return;
   body_exited.connect(this, [this](eng::Node* b) { _on_body_exited(b); });
 }
 
-void Direction_zone::_on_body_entered(eng::Node* body) {
+void DirectionZone::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s) return;
   if (RacerBody* r = racer_on(body, layers::kRacer))
@@ -95,7 +95,7 @@ void Direction_zone::_on_body_entered(eng::Node* body) {
       s->bus.direction.update_checkpoint.emit(r->id, checkpointNo, lastCheckpoint);
 }
 
-void Direction_zone::_on_body_exited(eng::Node* body) {
+void DirectionZone::_on_body_exited(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s || !let_roll_active) return;
   if (RacerBody* r = racer_on(body, layers::kOpponent))
@@ -106,7 +106,7 @@ const char* arrow_class_name(Arrow a) {
   return kArrows[size_t(a)].cls;
 }
 
-std::unique_ptr<Direction_zone> make_direction_zone(Arrow a, std::string name) {
+std::unique_ptr<DirectionZone> make_direction_zone(Arrow a, std::string name) {
   switch (a) {
     case Arrow::Down:
       return std::make_unique<direction_down>(std::move(name));

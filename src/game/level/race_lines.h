@@ -14,7 +14,7 @@ namespace game {
 
 // Every racer body sits on layer bit 1; opponents also on bit 6. Lines and zones test layers
 // as the race rules say, and read the id only through the racer-body interface.
-class Race_line : public eng::Area2D {
+class RaceLine : public eng::Area2D {
  public:
   using eng::Area2D::Area2D;
   void _ready() override;
@@ -23,7 +23,7 @@ class Race_line : public eng::Area2D {
   virtual void _on_body_entered(eng::Node* body) = 0;
 };
 
-class Start_Finish_Line : public Race_line {
+class Start_Finish_Line : public RaceLine {
  public:
   explicit Start_Finish_Line(std::string name = "Start_Finish_Line");
 
@@ -31,7 +31,7 @@ class Start_Finish_Line : public Race_line {
   void _on_body_entered(eng::Node* body) override;
 };
 
-class Mid_Race_Line : public Race_line {
+class Mid_Race_Line : public RaceLine {
  public:
   explicit Mid_Race_Line(std::string name = "Mid_Race_Line");
 
@@ -42,9 +42,9 @@ class Mid_Race_Line : public Race_line {
 enum class Arrow { Down, DownSplit, Left, LeftSplit, Right, RightSplit, Up, UpSplit };
 
 // One of the eight direction zones; they differ only in the arrow they announce.
-class Direction_zone : public Race_line {
+class DirectionZone : public RaceLine {
  public:
-  Direction_zone(Arrow arrow, std::string name);
+  DirectionZone(Arrow arrow, std::string name);
 
   const Arrow arrow;
   bool let_roll_active = false;
@@ -58,49 +58,49 @@ class Direction_zone : public Race_line {
   void _on_body_exited(eng::Node* body);
 };
 
-class direction_down : public Direction_zone {
+class direction_down : public DirectionZone {
  public:
   explicit direction_down(std::string n = "direction_down")
-      : Direction_zone(Arrow::Down, std::move(n)) {}
+      : DirectionZone(Arrow::Down, std::move(n)) {}
 };
-class direction_down_split : public Direction_zone {
+class direction_down_split : public DirectionZone {
  public:
   explicit direction_down_split(std::string n = "direction_down_split")
-      : Direction_zone(Arrow::DownSplit, std::move(n)) {}
+      : DirectionZone(Arrow::DownSplit, std::move(n)) {}
 };
-class direction_left : public Direction_zone {
+class direction_left : public DirectionZone {
  public:
   explicit direction_left(std::string n = "direction_left")
-      : Direction_zone(Arrow::Left, std::move(n)) {}
+      : DirectionZone(Arrow::Left, std::move(n)) {}
 };
-class direction_left_split : public Direction_zone {
+class direction_left_split : public DirectionZone {
  public:
   explicit direction_left_split(std::string n = "direction_left_split")
-      : Direction_zone(Arrow::LeftSplit, std::move(n)) {}
+      : DirectionZone(Arrow::LeftSplit, std::move(n)) {}
 };
-class direction_right : public Direction_zone {
+class direction_right : public DirectionZone {
  public:
   explicit direction_right(std::string n = "direction_right")
-      : Direction_zone(Arrow::Right, std::move(n)) {}
+      : DirectionZone(Arrow::Right, std::move(n)) {}
 };
-class direction_right_split : public Direction_zone {
+class direction_right_split : public DirectionZone {
  public:
   explicit direction_right_split(std::string n = "direction_right_split")
-      : Direction_zone(Arrow::RightSplit, std::move(n)) {}
+      : DirectionZone(Arrow::RightSplit, std::move(n)) {}
 };
-class direction_up : public Direction_zone {
+class direction_up : public DirectionZone {
  public:
-  explicit direction_up(std::string n = "direction_up") : Direction_zone(Arrow::Up, std::move(n)) {}
+  explicit direction_up(std::string n = "direction_up") : DirectionZone(Arrow::Up, std::move(n)) {}
 };
-class direction_up_split : public Direction_zone {
+class direction_up_split : public DirectionZone {
  public:
   explicit direction_up_split(std::string n = "direction_up_split")
-      : Direction_zone(Arrow::UpSplit, std::move(n)) {}
+      : DirectionZone(Arrow::UpSplit, std::move(n)) {}
 };
 
 // The class name of each arrow ("direction_left_split"), and a zone of that class.
 const char* arrow_class_name(Arrow a);
-std::unique_ptr<Direction_zone> make_direction_zone(Arrow a, std::string name);
+std::unique_ptr<DirectionZone> make_direction_zone(Arrow a, std::string name);
 
 // An ordered list of points. Nothing in the game follows it (the opponents ride their race
 // lines); it keeps the list and announces it once at start-up.

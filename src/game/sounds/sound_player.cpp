@@ -4,10 +4,10 @@
 
 namespace game {
 
-Sound_player::Sound_player(std::string name, std::string stream_name, int bus_index)
+SoundPlayer::SoundPlayer(std::string name, std::string stream_name, int bus_index)
     : eng::Node(std::move(name)), stream(std::move(stream_name)), bus(bus_index) {}
 
-void Sound_player::play() {
+void SoundPlayer::play() {
   ++plays_;
   // Made on first use, so building a screen costs no synthesis for sounds it never plays.
   if (!loaded_) {

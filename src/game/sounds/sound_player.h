@@ -9,9 +9,9 @@ namespace game {
 
 // A scene's player of one sound by resource name; each play starts it from the beginning.
 // It counts its plays, so a screen's behaviour (the record fanfare sounding twice) can be seen.
-class Sound_player : public eng::Node {
+class SoundPlayer : public eng::Node {
  public:
-  Sound_player(std::string name, std::string stream, int bus = 1);
+  SoundPlayer(std::string name, std::string stream, int bus = 1);
   std::string stream;
   int bus = 1;
   void play();

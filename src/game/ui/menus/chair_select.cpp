@@ -59,7 +59,7 @@ std::array<double, 4> stat_bar_values(std::string_view a) {
   return {0.50, 0.50, 0.50, 0.50};
 }
 
-void Stat_bars::play(const std::string& animation) {
+void StatBars::play(const std::string& animation) {
   current_animation = animation;
   ++plays;
   time_ = 0.0;
@@ -68,7 +68,7 @@ void Stat_bars::play(const std::string& animation) {
   to_ = stat_bar_values(animation);
 }
 
-void Stat_bars::_process(double delta) {
+void StatBars::_process(double delta) {
   if (current_animation.empty()) return;
   time_ = std::min(time_ + delta, 0.4);
   const double k = time_ / 0.4;
@@ -114,7 +114,7 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
     backgroundpool.push_back(background_picture(i));
   layer = add<eng::CanvasLayer>("CanvasLayer");
   eng::Node* L = layer;
-  music = add<Menu_music>("Music", kMenuMusic);
+  music = add<MenuMusic>("Music", kMenuMusic);
   Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
   Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
 
@@ -146,7 +146,7 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
     descriptions[t]->hide();
   }
   ChairStats = add_label(L, "ChairStats", {{114, 96}, {100, 12}}, {}, kOptionsFont);
-  bars = add<Stat_bars>();
+  bars = add<StatBars>();
   for (size_t i = 0; i < 4; ++i) {
     const double y = 110 + 11 * double(i);
     statLabels[i] = add_label(L, kStatLabels[i], {{114, y}, {96, 10}}, {}, kLabelFont);

@@ -24,7 +24,7 @@ class TextureRect;
 
 namespace game {
 
-class Menu_music;
+class MenuMusic;
 
 class CheatCodeDetector;
 
@@ -40,9 +40,9 @@ const char* stat_bar_animation(int type);
 std::array<double, 4> stat_bar_values(std::string_view animation);
 
 // The stat bars and the player that moves them: an animation grows the bars to its profile.
-class Stat_bars : public eng::Node {
+class StatBars : public eng::Node {
  public:
-  explicit Stat_bars(std::string name = "StatBarsAnim") : eng::Node(std::move(name)) {}
+  explicit StatBars(std::string name = "StatBarsAnim") : eng::Node(std::move(name)) {}
   std::array<eng::ui::ColorRect*, 4> bars{};
   double full_width = 64.0;
   std::string current_animation;
@@ -77,18 +77,18 @@ class Chair_select : public eng::Node {
   std::array<eng::ui::Label*, 6> descriptions{};
   eng::ui::Label* ChairStats = nullptr;
   std::array<eng::ui::Label*, 4> statLabels{};
-  Stat_bars* bars = nullptr;
+  StatBars* bars = nullptr;
   eng::ui::Button* arrow_left_chair = nullptr;
   eng::ui::Button* arrow_right_chair = nullptr;
   eng::ui::Button* PlayerButton = nullptr;
   eng::ui::Button* GO = nullptr;
   eng::ui::Button* Back = nullptr;
   eng::ui::Button* Title = nullptr;
-  Code_field code;
+  CodeField code;
   CheatCodeDetector* detector = nullptr;
   // Top, left, bottom, text and chair panels.
   std::array<eng::ui::Panel*, 5> panels{};
-  Menu_music* music = nullptr;
+  MenuMusic* music = nullptr;
 
   void _ready() override;
   void _process(double delta) override;
@@ -109,7 +109,7 @@ class Chair_select : public eng::Node {
 
  private:
   int& active_type();
-  Close_request_guard close_guard_;
+  CloseRequestGuard close_guard_;
 };
 
 std::unique_ptr<Chair_select> make_Chair_select();

@@ -71,18 +71,18 @@ int grid_button_character(int button, int page) {
 
 namespace {
 
-constexpr Character_code kCodes[] = {{"dorian", 13, 1}, {"quibnar", 13, 2}, {"vorlunk", 14, 1},
-                                     {"blivok", 14, 2}, {"marisol", 15, 1}, {"sorceress", 15, 2},
-                                     {"rogue", 16, 1},  {"cobalt", 16, 2},  {"moonwhisks", 18, 1},
-                                     {"yiprack", 18, 2}};
+constexpr CharacterCode kCodes[] = {{"dorian", 13, 1}, {"quibnar", 13, 2}, {"vorlunk", 14, 1},
+                                    {"blivok", 14, 2}, {"marisol", 15, 1}, {"sorceress", 15, 2},
+                                    {"rogue", 16, 1},  {"cobalt", 16, 2},  {"moonwhisks", 18, 1},
+                                    {"yiprack", 18, 2}};
 
-struct Secret_text {
+struct SecretText {
   int id;
   const char* unlocked;
   const char* unlocked_halloween;
   int spaces1, spaces2;
 };
-constexpr Secret_text kSecretTexts[] = {
+constexpr SecretText kSecretTexts[] = {
     {13, " Dorian Quibnar", " Skeleton", 6, 5},
     {14, " Vorlunk", " Vorlunk", 2, 2},
     {15, "Marisol 'Pagan' Sorceress", " Cannibal", 8, 9},
@@ -90,8 +90,8 @@ constexpr Secret_text kSecretTexts[] = {
     {18, "   Flux Dabes", "Invisible Woman", 5, 5},
 };
 
-const Secret_text* secret_text(int id) {
-  for (const Secret_text& t : kSecretTexts)
+const SecretText* secret_text(int id) {
+  for (const SecretText& t : kSecretTexts)
     if (t.id == id) return &t;
   return nullptr;
 }
@@ -124,16 +124,16 @@ constexpr std::array<const char*, kSeasons.size()> kSeasonAnimations{"default", 
                                                                      "easter", "swingersclub"};
 
 // Sizes of the screen's fonts: normal, and the smaller ones for long Russian words.
-struct Screen_font {
+struct ScreenFont {
   const char* name;
   int size;
   int size_ru;
 };
-constexpr Screen_font kFonts[] = {{"UI/Font_char_selectTrack", 9, 7},
-                                  {"UI/Font_char_secretcode", 9, 7},
-                                  {"UI/Font_char_P1Label", 12, 10},
-                                  {"UI/Font_char_P2Label", 12, 10},
-                                  {"UI/Font_border_player", 13, 11}};
+constexpr ScreenFont kFonts[] = {{"UI/Font_char_selectTrack", 9, 7},
+                                 {"UI/Font_char_secretcode", 9, 7},
+                                 {"UI/Font_char_P1Label", 12, 10},
+                                 {"UI/Font_char_P2Label", 12, 10},
+                                 {"UI/Font_border_player", 13, 11}};
 
 const eng::Color kBlue{0, 0, 1, 1};
 const eng::Color kGreen{0, 1, 0, 1};
@@ -144,7 +144,7 @@ Stats_Signals& st() {
 }
 
 // The frame drawn around the grid; its tint tells whose turn it is.
-class Border_frame : public eng::ui::Control {
+class BorderFrame : public eng::ui::Control {
  public:
   using eng::ui::Control::Control;
   void _draw(eng::Canvas& canvas) override {
@@ -154,13 +154,13 @@ class Border_frame : public eng::ui::Control {
 
 }  // namespace
 
-const Character_code* find_character_code(std::string_view code) {
-  for (const Character_code& c : kCodes)
+const CharacterCode* find_character_code(std::string_view code) {
+  for (const CharacterCode& c : kCodes)
     if (code == c.code) return &c;
   return nullptr;
 }
 
-void Char_preview::play(const std::string& name) {
+void CharPreview::play(const std::string& name) {
   const auto it = animations.find(name);
   if (it == animations.end()) return;
   animation = name;
@@ -168,7 +168,7 @@ void Char_preview::play(const std::string& name) {
   time_ = 0.0;
 }
 
-void Char_preview::_process(double delta) {
+void CharPreview::_process(double delta) {
   time_ += delta;
   frame = art::racer_frame(art::FrameKind::Walk, art::Facing::Down, int(time_ * 6.0) % 4);
 }
@@ -176,7 +176,7 @@ void Char_preview::_process(double delta) {
 // --- construction -------------------------------------------------------------------------------
 
 Char_select::Char_select() : eng::Node("Char_select") {
-  for (const Screen_font& f : kFonts)
+  for (const ScreenFont& f : kFonts)
     eng::fonts().define(f.name, f.size, true);
   build();
 }
@@ -186,7 +186,7 @@ Char_select::~Char_select() = default;
 void Char_select::build() {
   layer = add<eng::CanvasLayer>("CanvasLayer");
   eng::Node* L = layer;
-  music = add<Menu_music>("Music", kMenuMusic);
+  music = add<MenuMusic>("Music", kMenuMusic);
   for (int t = 0; t < 5; ++t) {
     Char_Floor[size_t(t)] =
         add_picture(L, "Char_Floor" + std::to_string(t), {{0, 40}, {eng::kCanvasWidth, 140}},
@@ -213,7 +213,7 @@ void Char_select::build() {
       1, 1, 1, 0.25f};
   add_picture(Portrait_Background, "Cloud2", {{230, 60}, {48, 20}}, "UI/cloud.png")->modulate = {
       1, 1, 1, 0.25f};
-  Snow = Portrait_Background->add<Snow_flakes>("Snow", Vec2{eng::kCanvasWidth, 90});
+  Snow = Portrait_Background->add<SnowFlakes>("Snow", Vec2{eng::kCanvasWidth, 90});
 
   Halloween = L->add<eng::ui::Control>("Halloween");
   Halloween->mouse_filter = eng::ui::MouseFilter::Ignore;
@@ -260,7 +260,7 @@ void Char_select::build() {
     ButtonChar[size_t(b - 1)] = btn;
   }
 
-  Border = L->add<Border_frame>("Border");
+  Border = L->add<BorderFrame>("Border");
   Border->set_rect({{4, 68}, {288, 84}});
   Border->mouse_filter = eng::ui::MouseFilter::Ignore;
   PlayerLabelBorder =
@@ -273,7 +273,7 @@ void Char_select::build() {
     group->mouse_filter = eng::ui::MouseFilter::Ignore;
     for (int p = 1; p <= 2; ++p) {
       const std::string suffix = p == 1 ? "" : "2";
-      auto* pv = group->add<Char_preview>("Char" + n + "Animated" + suffix);
+      auto* pv = group->add<CharPreview>("Char" + n + "Animated" + suffix);
       pv->character = id;
       pv->hframes = art::kRacerSheetCols;
       pv->vframes = art::kRacerSheetRows;
@@ -335,7 +335,7 @@ void Char_select::build() {
   FalseTimer = add<eng::Timer>("FalseTimer", 0.1, true);
   FalseTimer->timeout.connect(this, [this] { _on_FalseTimer_timeout(); });
   std::vector<std::string> codes;
-  for (const Character_code& c : kCodes)
+  for (const CharacterCode& c : kCodes)
     codes.emplace_back(c.code);
   detector = add<CheatCodeDetector>(std::move(codes));
   detector->cheat_detected.connect(
@@ -400,7 +400,7 @@ void Char_select::_ready() {
   Portrait_Background->modulate =
       season == Season::Christmas ? eng::Color{0.8f, 0.9f, 1.0f, 1.0f} : eng::Color{1, 1, 1, 1};
   SecretTint->visible = season == Season::Secret;
-  const Season_music m = season_music(season, kMenuMusic);
+  const SeasonMusic m = season_music(season, kMenuMusic);
   music->stop();
   music->set_stream(m.stream, m.volume_db);
   music->play(0.0);
@@ -438,7 +438,7 @@ void Char_select::_ready() {
   code.SecretTextfield->hide();
   if (s->bigChairModeActive) big_chair_scale();
   const bool ru = s->locale() == Locale::Russian;
-  for (const Screen_font& f : kFonts)
+  for (const ScreenFont& f : kFonts)
     eng::fonts().set_size(f.name, ru ? f.size_ru : f.size);
 }
 
@@ -458,7 +458,7 @@ void Char_select::backdrop(int track) {
 
 void Char_select::set_secret_looks() {
   const bool halloween = st().seasonEvent == Season::Halloween;
-  for (const Secret_text& t : kSecretTexts) {
+  for (const SecretText& t : kSecretTexts) {
     const size_t i = size_t(t.id - 1);
     const int image = *character_image_number(t.id);
     const bool locked = is_locked(t.id);
@@ -527,7 +527,7 @@ void Char_select::set_page_for(int id) {
 }
 
 void Char_select::show_preview(int player, int id) {
-  Char_preview*& shown = player == 1 ? currentChar : currentChar2;
+  CharPreview*& shown = player == 1 ? currentChar : currentChar2;
   eng::ui::Label*& shown_label = player == 1 ? currentLabel : currentLabel2;
   shown->hide();
   shown_label->hide();
@@ -689,7 +689,7 @@ void Char_select::_on_SecretTextfield_text_entered(const std::string& text) {
 }
 
 void Char_select::_on_CheatCodeDetector_cheat_detected(const std::string& c) {
-  const Character_code* found = find_character_code(c);
+  const CharacterCode* found = find_character_code(c);
   if (!found) return;
   if (found->player == 2 && !two_players()) return;
   unlock(found->id, found->player);
@@ -702,7 +702,7 @@ void Char_select::unlock(int id, int player) {
   const size_t i = size_t(id - 1);
   portraits[i]->set_texture("Player/Char" + std::to_string(*character_image_number(id)) +
                             "_portrait.png");
-  const Secret_text* t = secret_text(id);
+  const SecretText* t = secret_text(id);
   const bool halloween = s.seasonEvent == Season::Halloween;
   std::string text = halloween ? t->unlocked_halloween : t->unlocked;
   if (id == 18 && !halloween) text = "Flux Dabes";

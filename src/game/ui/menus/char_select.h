@@ -28,7 +28,7 @@ class TextureRect;
 
 namespace game {
 
-class Menu_music;
+class MenuMusic;
 
 class CheatCodeDetector;
 
@@ -49,16 +49,16 @@ std::optional<SaveKey> secret_flag(int id);
 // The character a grid button (1 to 12) stands for on a page; 0 when it stands for none.
 int grid_button_character(int button, int page);
 // The ten codes of the secret characters: the id and the player (1 or 2) each unlocks.
-struct Character_code {
+struct CharacterCode {
   const char* code;
   int id;
   int player;
 };
-const Character_code* find_character_code(std::string_view code);
+const CharacterCode* find_character_code(std::string_view code);
 
 // An animated preview of a character: one sheet per season animation, stepping through the
 // walk-towards-the-camera frames.
-class Char_preview : public eng::Sprite2D {
+class CharPreview : public eng::Sprite2D {
  public:
   using eng::Sprite2D::Sprite2D;
   std::map<std::string, std::string, std::less<>> animations;  // name → sheet
@@ -84,15 +84,15 @@ class Char_select : public eng::Node {
   bool char1_selected = false;
   bool char2_selected = false;
   int page = 1;
-  Char_preview* currentChar = nullptr;
+  CharPreview* currentChar = nullptr;
   eng::ui::Label* currentLabel = nullptr;
-  Char_preview* currentChar2 = nullptr;
+  CharPreview* currentChar2 = nullptr;
   eng::ui::Label* currentLabel2 = nullptr;
 
   // --- nodes -----------------------------------------------------------------------------------
   eng::CanvasLayer* layer = nullptr;
-  std::array<Char_preview*, kRosterSize> preview1{};  // CharNAnimated
-  std::array<Char_preview*, kRosterSize> preview2{};  // CharNAnimated2
+  std::array<CharPreview*, kRosterSize> preview1{};  // CharNAnimated
+  std::array<CharPreview*, kRosterSize> preview2{};  // CharNAnimated2
   std::array<eng::ui::Label*, kRosterSize> label1{}, label2{};
   std::array<eng::ui::Label*, kRosterSize> labelHalloween1{}, labelHalloween2{};
   // The label that stands for each id and player this visit (the season decides).
@@ -120,7 +120,7 @@ class Char_select : public eng::Node {
   eng::ui::Label* PlayerLabelBorder = nullptr;
   eng::Sprite2D* DeskChair = nullptr;
   eng::Timer* FalseTimer = nullptr;
-  Code_field code;
+  CodeField code;
   CheatCodeDetector* detector = nullptr;
   std::array<eng::ui::TextureRect*, 5> Char_Floor{};
   std::array<eng::ui::TextureRect*, 5> Wall{};
@@ -137,7 +137,7 @@ class Char_select : public eng::Node {
   eng::ui::Control* Portrait_Background = nullptr;
   eng::Node* Snow = nullptr;
   eng::ui::ColorRect* SecretTint = nullptr;
-  Menu_music* music = nullptr;
+  MenuMusic* music = nullptr;
   // The backdrop now visible.
   eng::ui::TextureRect* shownFloor = nullptr;
   eng::ui::TextureRect* shownWall = nullptr;
@@ -179,15 +179,15 @@ class Char_select : public eng::Node {
   void release_player2();
   void set_secret_looks();
   void unlock(int id, int player);
-  Char_preview*& preview_of(int player, int id) {
+  CharPreview*& preview_of(int player, int id) {
     return (player == 1 ? preview1 : preview2)[size_t(id - 1)];
   }
   eng::ui::Label* label_of(int player, int id) const {
     return (player == 1 ? idLabel1 : idLabel2)[size_t(id - 1)];
   }
 
-  Close_request_guard close_guard_;
-  Char_preview* hovered_ = nullptr;
+  CloseRequestGuard close_guard_;
+  CharPreview* hovered_ = nullptr;
   eng::ui::Label* hovered_label_ = nullptr;
 };
 

@@ -4,11 +4,11 @@
 
 namespace game {
 
-Close_request_guard::Close_request_guard() : before_(eng::os().quit_on_close()) {
+CloseRequestGuard::CloseRequestGuard() : before_(eng::os().quit_on_close()) {
   eng::os().set_quit_on_close(false);
 }
 
-Close_request_guard::~Close_request_guard() {
+CloseRequestGuard::~CloseRequestGuard() {
   eng::os().set_quit_on_close(before_);
 }
 

@@ -5,12 +5,12 @@ namespace game {
 // Whether the window-close request ends the program, for as long as a menu screen lives: the
 // menus answer it themselves (the title with its quit dialog, the select screens by going to
 // the title).
-class Close_request_guard {
+class CloseRequestGuard {
  public:
-  Close_request_guard();
-  ~Close_request_guard();
-  Close_request_guard(const Close_request_guard&) = delete;
-  Close_request_guard& operator=(const Close_request_guard&) = delete;
+  CloseRequestGuard();
+  ~CloseRequestGuard();
+  CloseRequestGuard(const CloseRequestGuard&) = delete;
+  CloseRequestGuard& operator=(const CloseRequestGuard&) = delete;
 
  private:
   bool before_;

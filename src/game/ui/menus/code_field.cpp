@@ -5,8 +5,8 @@
 
 namespace game {
 
-Code_field add_code_field(eng::Node* parent, eng::Vec2 at, std::string font) {
-  Code_field f;
+CodeField add_code_field(eng::Node* parent, eng::Vec2 at, std::string font) {
+  CodeField f;
   f.SecretCode = parent->add<eng::ui::ToggleButton>("SecretCode", "CODE");
   f.SecretCode->set_rect({at, {34, 12}});
   f.SecretCode->font = font;
@@ -18,7 +18,7 @@ Code_field add_code_field(eng::Node* parent, eng::Vec2 at, std::string font) {
   return f;
 }
 
-void code_field_toggled(const Code_field& f, bool pressed) {
+void code_field_toggled(const CodeField& f, bool pressed) {
   if (pressed) {
     f.SecretTextfield->show();
     f.SecretTextfield->grab_focus();
@@ -27,7 +27,7 @@ void code_field_toggled(const Code_field& f, bool pressed) {
   }
 }
 
-void code_field_entered(const Code_field& f, const std::string& text,
+void code_field_entered(const CodeField& f, const std::string& text,
                         const std::function<void(const std::string&)>& detected) {
   const std::string entered = text;
   detected(entered);

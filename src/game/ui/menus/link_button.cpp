@@ -17,14 +17,14 @@ constexpr const char* kIcons[] = {"UI/icon_link_photo.png", "UI/icon_link_store.
                                   "UI/icon_link_video.png"};
 }
 
-Link_button::Link_button(std::string service, std::string a)
+LinkButton::LinkButton(std::string service, std::string a)
     : eng::ui::Button(std::move(service)), address(std::move(a)) {
   flat = true;
   for (size_t i = 0; i < kLinkServices.size(); ++i)
     if (name() == kLinkServices[i]) set_icon(kIcons[i]);
 }
 
-bool Link_button::open() const {
+bool LinkButton::open() const {
   if (address.empty()) return false;
   if (!eng::is_web_address(address)) {
     fmt::print(stderr, "swivel: {} link '{}' is not a web address; not opened\n", name(), address);

@@ -15,9 +15,9 @@ inline constexpr std::array<const char*, 5> kLinkServices{"Instagram", "Itchio",
 
 // A picture button that opens its page in the system browser. The game runs on; nothing is
 // written and no tick is sent.
-class Link_button : public eng::ui::Button {
+class LinkButton : public eng::ui::Button {
  public:
-  Link_button(std::string service, std::string address);
+  LinkButton(std::string service, std::string address);
   std::string address;
   // Opens the address when it is a web address; anything else is refused with a message.
   bool open() const;

@@ -4,7 +4,7 @@
 
 namespace game {
 
-Season_music season_music(Season seasonEvent, std::string_view plain_stream) {
+SeasonMusic season_music(Season seasonEvent, std::string_view plain_stream) {
   switch (seasonEvent) {
     case Season::Halloween:
       return {"Music & Sounds/Music/Halloween", 0.0};
@@ -19,12 +19,12 @@ Season_music season_music(Season seasonEvent, std::string_view plain_stream) {
   }
 }
 
-Menu_music::Menu_music(std::string name, std::string stream)
+MenuMusic::MenuMusic(std::string name, std::string stream)
     : eng::Node(std::move(name)), stream_(std::move(stream)) {
   voice_.set_bus(eng::Mixer::kMusicBus);
 }
 
-void Menu_music::set_stream(std::string stream, double volume_db) {
+void MenuMusic::set_stream(std::string stream, double volume_db) {
   if (stream != stream_) {
     voice_.stop();
     stream_ = std::move(stream);
@@ -33,7 +33,7 @@ void Menu_music::set_stream(std::string stream, double volume_db) {
   voice_.set_volume_db(volume_db);
 }
 
-void Menu_music::play(double from_seconds) {
+void MenuMusic::play(double from_seconds) {
   ++plays_;
   if (!loaded_) {
     voice_.set_source(stream_.empty() ? nullptr : eng::sounds().get(stream_));
@@ -42,7 +42,7 @@ void Menu_music::play(double from_seconds) {
   if (voice_.source()) voice_.play(from_seconds);
 }
 
-void Menu_music::stop() {
+void MenuMusic::stop() {
   voice_.stop();
 }
 

@@ -11,20 +11,20 @@ namespace game {
 
 // Music of a season on the menus: the piece and its level. No season (and any unknown value)
 // is the given plain piece at 0 dB.
-struct Season_music {
+struct SeasonMusic {
   std::string stream;
   double volume_db = 0.0;
 };
-Season_music season_music(Season seasonEvent, std::string_view plain_stream);
+SeasonMusic season_music(Season seasonEvent, std::string_view plain_stream);
 
 inline constexpr const char* kTitleMusic = "Music & Sounds/Music/Title";
 inline constexpr const char* kMenuMusic = "Music & Sounds/Music/Menu";
 
 // A screen's music player on the music bus. It keeps its stream and level between plays, so a
 // screen can ask what it holds before deciding to restart it.
-class Menu_music : public eng::Node {
+class MenuMusic : public eng::Node {
  public:
-  explicit Menu_music(std::string name = "Music", std::string stream = {});
+  explicit MenuMusic(std::string name = "Music", std::string stream = {});
 
   const std::string& stream() const { return stream_; }
   void set_stream(std::string stream, double volume_db);

@@ -19,16 +19,16 @@ eng::ui::ColorRect* add_secret_tint(eng::Node* parent) {
 }
 
 void apply_select_season(Season season, eng::CanvasItem& noise, eng::CanvasItem& tint,
-                         Menu_music& music) {
+                         MenuMusic& music) {
   noise.visible = season == Season::Halloween;
   tint.visible = season == Season::Secret;
   if (season != Season::None && season_from_int(to_int(season))) {
-    const Season_music m = season_music(season, kMenuMusic);
+    const SeasonMusic m = season_music(season, kMenuMusic);
     music.set_stream(m.stream, m.volume_db);
   }
 }
 
-void go_on_with_music(eng::Node& screen, const Menu_music& music, const char* scene) {
+void go_on_with_music(eng::Node& screen, const MenuMusic& music, const char* scene) {
   menu_tick(1);
   stats()->playbackPosition = music.get_playback_position();
   if (screen.tree()) screen.tree()->change_scene(scene);

@@ -14,7 +14,7 @@ class ColorRect;
 
 namespace game {
 
-class Menu_music;
+class MenuMusic;
 
 // --- what the character, track and chair screens share ------------------------------------------
 
@@ -25,11 +25,11 @@ eng::ui::ColorRect* add_secret_tint(eng::Node* parent);
 // Dresses a select screen for `season`: the noise for Halloween, the wash for the secret season,
 // and the season's menu piece for any season (the plain piece stays otherwise).
 void apply_select_season(Season season, eng::CanvasItem& noise, eng::CanvasItem& tint,
-                         Menu_music& music);
+                         MenuMusic& music);
 
 // Moves on to the select screen `scene` with a tick; the menu piece carries on there from where
 // `music` is now instead of starting over.
-void go_on_with_music(eng::Node& screen, const Menu_music& music, const char* scene);
+void go_on_with_music(eng::Node& screen, const MenuMusic& music, const char* scene);
 
 // Leaves for the title with a tick; the title plays its own piece from the start.
 void go_to_title(eng::Node& screen);

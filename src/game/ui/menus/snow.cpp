@@ -7,7 +7,7 @@
 
 namespace game {
 
-Snow_flakes::Snow_flakes(std::string name, eng::Vec2 a) : eng::Node2D(std::move(name)), area(a) {
+SnowFlakes::SnowFlakes(std::string name, eng::Vec2 a) : eng::Node2D(std::move(name)), area(a) {
   // A fixed scatter: the same snow every run, spread evenly by a golden-ratio walk.
   for (size_t i = 0; i < flakes_.size(); ++i) {
     const double u = std::fmod(double(i) * 0.618034, 1.0);
@@ -16,7 +16,7 @@ Snow_flakes::Snow_flakes(std::string name, eng::Vec2 a) : eng::Node2D(std::move(
   }
 }
 
-void Snow_flakes::_process(double delta) {
+void SnowFlakes::_process(double delta) {
   if (!playing) return;
   time_ += delta;
   for (Flake& f : flakes_) {
@@ -25,7 +25,7 @@ void Snow_flakes::_process(double delta) {
   }
 }
 
-void Snow_flakes::_draw(eng::Canvas& canvas) {
+void SnowFlakes::_draw(eng::Canvas& canvas) {
   const eng::TextureId flake = eng::pictures().get("Effects/snowflake.png");
   for (size_t i = 0; i < flakes_.size(); ++i) {
     const Flake& f = flakes_[i];

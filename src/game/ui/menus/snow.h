@@ -8,9 +8,9 @@
 namespace game {
 
 // Flakes drifting down over a rectangle, wrapping to the top again.
-class Snow_flakes : public eng::Node2D {
+class SnowFlakes : public eng::Node2D {
  public:
-  explicit Snow_flakes(std::string name = "Snow", eng::Vec2 area = eng::kCanvasSize);
+  explicit SnowFlakes(std::string name = "Snow", eng::Vec2 area = eng::kCanvasSize);
   eng::Vec2 area;
   bool playing = true;
   void _process(double delta) override;
@@ -28,10 +28,10 @@ class Snow_flakes : public eng::Node2D {
 
 // The falling-snow decoration: it stays only in the Christmas season and frees itself at the
 // end of its first frame otherwise. It decides once; a later change of season leaves it be.
-class Falling_Snow : public Snow_flakes {
+class Falling_Snow : public SnowFlakes {
  public:
   explicit Falling_Snow(std::string name = "Falling_Snow", eng::Vec2 flake_area = eng::kCanvasSize)
-      : Snow_flakes(std::move(name), flake_area) {}
+      : SnowFlakes(std::move(name), flake_area) {}
   void _ready() override;
 };
 

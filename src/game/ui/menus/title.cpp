@@ -92,7 +92,7 @@ const char* season_text_key(Season season) {
   }
 }
 
-Volume_step volume_step(double ui, double db, bool right) {
+VolumeStep volume_step(double ui, double db, bool right) {
   // Whole tenths, so ten steps from 0.0 give exactly 1.0.
   const long tenths = std::lround(ui * 10.0);
   if (!right) {
@@ -123,8 +123,8 @@ Stats_Signals& st() {
 // One arrow press on the music row; the mixer follows at once so the player hears the step.
 void step_music_volume(bool right) {
   Stats_Signals& s = st();
-  const Volume_step v = volume_step(s.setting_real(save_keys::kMusicVolumeUI),
-                                    s.setting_real(save_keys::kMusicVolume), right);
+  const VolumeStep v = volume_step(s.setting_real(save_keys::kMusicVolumeUI),
+                                   s.setting_real(save_keys::kMusicVolume), right);
   if (v.changed) {
     s.set_setting(save_keys::kMusicVolumeUI, eng::Value(v.ui));
     s.set_setting(save_keys::kMusicVolume, eng::Value(v.db));
@@ -142,7 +142,7 @@ Title::Title() : eng::Node("Title") {
   for (int i = 0; i <= 50; ++i)
     backgroundpool.push_back(background_picture(i));
   layer = add<eng::CanvasLayer>("CanvasLayer");
-  music = add<Menu_music>("Music", kTitleMusic);
+  music = add<MenuMusic>("Music", kTitleMusic);
   detector = add<CheatCodeDetector>(std::vector<std::string>{"plumtreesong", "rustyhorsefarm"});
   detector->cheat_detected.connect(
       this, [this](const std::string& c) { _on_CheatCodeDetector_cheat_detected(c); });
@@ -170,7 +170,7 @@ void Title::build_main_screen() {
   Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
   Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   Noise->hide();
-  Snow = L->add<Snow_flakes>("Snow");
+  Snow = L->add<SnowFlakes>("Snow");
   Snow->hide();
 
   DeskChair = L->add<eng::Sprite2D>("DeskChair");
@@ -213,8 +213,8 @@ void Title::build_main_screen() {
   const auto addresses = load_profile_links(profile_links_path());
   for (size_t i = 0; i < kLinkServices.size(); ++i) {
     const auto it = addresses.find(kLinkServices[i]);
-    links[i] = static_cast<Link_button*>(L->add_child(
-        std::make_unique<Link_button>(kLinkServices[i], it == addresses.end() ? "" : it->second)));
+    links[i] = static_cast<LinkButton*>(L->add_child(
+        std::make_unique<LinkButton>(kLinkServices[i], it == addresses.end() ? "" : it->second)));
     links[i]->set_rect({{218 + 20 * double(i), 162}, {16, 16}});
   }
   links[0]->pressed.connect(this, [this] { _on_Instagram_pressed(); });
@@ -343,7 +343,7 @@ void Title::season_select() {
   const Season season = s.seasonEvent;
   if (!season_from_int(to_int(season))) return;
   OptionsMenu->Season.value->set_text(tr(season_text_key(season)));
-  const Season_music m = season_music(season, kTitleMusic);
+  const SeasonMusic m = season_music(season, kTitleMusic);
   if (season == Season::None) {
     if (music->stream() != kTitleMusic) {
       music->set_stream(kTitleMusic, 0.0);
@@ -463,7 +463,7 @@ void Title::_os_request(eng::OsRequest) {
 void Title::lock_main_screen() {
   for (eng::ui::Button* b : {Play, Play2, Quit, Options})
     b->set_disabled(true);
-  for (Link_button* l : links)
+  for (LinkButton* l : links)
     l->set_disabled(true);
 }
 
@@ -471,7 +471,7 @@ void Title::unlock_main_screen() {
   for (eng::ui::Button* b : {Play, Quit, Options})
     b->set_disabled(false);
   Play2->set_disabled(st().setting_int(save_keys::kTouchActive) != 0);
-  for (Link_button* l : links)
+  for (LinkButton* l : links)
     l->set_disabled(false);
 }
 

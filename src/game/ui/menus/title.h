@@ -28,14 +28,14 @@ class TextureRect;
 
 namespace game {
 
-class Menu_music;
+class MenuMusic;
 
 class CheatCodeDetector;
-class Link_button;
+class LinkButton;
 class ModeMenuPanel;
 class OptionsMenuPanel;
 class QuitDialogPanel;
-class Snow_flakes;
+class SnowFlakes;
 
 // The title's nine shared fonts, in the order of the language table.
 inline constexpr std::array<const char*, 9> kTitleFonts{
@@ -60,14 +60,14 @@ const char* season_text_key(Season seasonEvent);
 
 // The music volume after one arrow press: the shown value in tenths, the stored level and the
 // level the music bus takes (silence at 0).
-struct Volume_step {
+struct VolumeStep {
   double ui;
   double db;
   double bus_db;
   bool changed;
 };
 // `db` is the stored level before the press: most steps move it by 2 dB from there.
-Volume_step volume_step(double ui, double db, bool right);
+VolumeStep volume_step(double ui, double db, bool right);
 // " 50" for 0.5: a blank, then the value times 100.
 std::string volume_text(double ui);
 
@@ -87,7 +87,7 @@ class Title : public eng::Node {
   eng::CanvasLayer* layer = nullptr;
   eng::ui::TextureRect* Background = nullptr;
   eng::ui::TextureRect* Noise = nullptr;
-  Snow_flakes* Snow = nullptr;
+  SnowFlakes* Snow = nullptr;
   eng::ui::Control* SwingersTint = nullptr;
   eng::ui::Label* titleLabel = nullptr;
   eng::ui::Label* Halloween_Edition = nullptr;
@@ -98,14 +98,14 @@ class Title : public eng::Node {
   eng::ui::Button* Play2 = nullptr;
   eng::ui::Button* Options = nullptr;
   eng::ui::Button* Quit = nullptr;
-  std::array<Link_button*, 5> links{};
+  std::array<LinkButton*, 5> links{};
   eng::ui::Label* VolumeLabel = nullptr;
   eng::ui::Label* VolumeNumber = nullptr;
   eng::ui::Button* volume_arrow_left = nullptr;
   eng::ui::Button* volume_arrow_right = nullptr;
   eng::ui::Button* FullscreenButton = nullptr;
   eng::ui::Label* FullscreenLabel = nullptr;
-  Code_field code;
+  CodeField code;
   eng::ui::Label* Player1Label = nullptr;
   eng::ui::Label* Player2Label = nullptr;
   eng::ui::Label* W = nullptr;     // player 2's up key prompt
@@ -114,7 +114,7 @@ class Title : public eng::Node {
   eng::Sprite2D* Player_move = nullptr;
   eng::Sprite2D* Player_move2 = nullptr;
   eng::Sprite2D* DeskChair = nullptr;
-  Menu_music* music = nullptr;
+  MenuMusic* music = nullptr;
   CheatCodeDetector* detector = nullptr;
 
   // --- the panels over it -------------------------------------------------------------------
@@ -169,7 +169,7 @@ class Title : public eng::Node {
   void volume_press();
   void animate_walkers(double delta);
 
-  Close_request_guard close_guard_;
+  CloseRequestGuard close_guard_;
   double walk_time_ = 0.0;
 };
 

@@ -58,9 +58,9 @@ std::string record_time_text(double seconds) {
   return fmt::format("{:02d}.{:02d}", secs, hundredths);
 }
 
-Track_records track_records_text(RaceMode race_mode, int track, int laps) {
+TrackRecords track_records_text(RaceMode race_mode, int track, int laps) {
   const Stats_Signals* s = stats();
-  Track_records out;
+  TrackRecords out;
   if (!s) return out;
   std::optional<SaveKey> table;
   const char* word = nullptr;
@@ -102,27 +102,27 @@ int laps_arrow(int laps, bool right) {
 
 // --- previews -----------------------------------------------------------------------------------
 
-Track_preview::Track_preview(std::string name) : eng::ui::Control(std::move(name)) {
+TrackPreview::TrackPreview(std::string name) : eng::ui::Control(std::move(name)) {
   mouse_filter = eng::ui::MouseFilter::Ignore;
 }
 
-void Track_preview::play(double from_seconds) {
+void TrackPreview::play(double from_seconds) {
   playing_ = true;
   paused = false;
   time_ = from_seconds;
 }
 
-void Track_preview::stop() {
+void TrackPreview::stop() {
   playing_ = false;
   time_ = 0.0;
 }
 
-int Track_preview::current_frame() const {
+int TrackPreview::current_frame() const {
   if (frames.empty()) return 0;
   return std::min(int(frames.size()) - 1, int(time_ * fps));
 }
 
-void Track_preview::_process(double delta) {
+void TrackPreview::_process(double delta) {
   if (!playing_ || paused || frames.empty()) return;
   time_ += delta;
   if (time_ >= length()) {
@@ -132,7 +132,7 @@ void Track_preview::_process(double delta) {
   }
 }
 
-void Track_preview::_draw(eng::Canvas& canvas) {
+void TrackPreview::_draw(eng::Canvas& canvas) {
   if (frames.empty()) return;
   canvas.draw_texture_region(frames[size_t(current_frame())], {{0, 0}, {96, 54}}, {{0, 0}, size});
   canvas.draw_rect({{0, 0}, size}, {0.09f, 0.08f, 0.15f, 1}, false);
@@ -321,7 +321,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
     backgroundpool.push_back(background_picture(i));
   layer = add<eng::CanvasLayer>("CanvasLayer");
   eng::Node* L = layer;
-  music = add<Menu_music>("Music", kMenuMusic);
+  music = add<MenuMusic>("Music", kMenuMusic);
   Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
   Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   auto* panel = L->add<eng::ui::Panel>("Panel");
@@ -348,7 +348,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
       add_label(L, "RoundRecordLabel", {{164, 102}, {140, 12}}, {}, kSelectChairFont);
   RoundRecord = add_label(L, "RoundRecord", {{164, 114}, {140, 24}}, {}, kSelectChairFont);
   for (int t = 0; t < kTrackCount; ++t) {
-    auto* p = L->add<Track_preview>(track_preview_name(t));
+    auto* p = L->add<TrackPreview>(track_preview_name(t));
     p->set_rect({{164, 14}, {144, 81}});
     p->frames = track_preview_frames(t);
     p->play();  // the previews start as the screen opens
@@ -414,7 +414,7 @@ void Track_select::_ready() {
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
   // Only the chosen track's preview shows and plays.
-  for (Track_preview* p : previews) {
+  for (TrackPreview* p : previews) {
     p->paused = true;
     p->hide();
   }
@@ -437,7 +437,7 @@ void Track_select::track_select() {
   current = previews[size_t(n)];
   current->show();
   current->paused = false;
-  const Track_records r = track_records_text(s.race_mode, n, s.max_rounds);
+  const TrackRecords r = track_records_text(s.race_mode, n, s.max_rounds);
   TrackRecord->set_text(r.track);
   RoundRecord->visible = RoundRecordLabel->visible = r.shows_round;
   if (r.shows_round) RoundRecord->set_text(r.round);

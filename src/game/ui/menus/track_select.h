@@ -24,7 +24,7 @@ class TextureRect;
 
 namespace game {
 
-class Menu_music;
+class MenuMusic;
 
 inline constexpr int kTrackCount = 5;
 
@@ -39,12 +39,12 @@ std::string track_preview_name(int track);
 std::string record_time_text(double seconds);
 // The two record texts of a choice; `round` is empty in the collect modes, which show no best
 // lap.
-struct Track_records {
+struct TrackRecords {
   std::string track;
   std::string round;
   bool shows_round = true;
 };
-Track_records track_records_text(RaceMode race_mode, int track, int laps);
+TrackRecords track_records_text(RaceMode race_mode, int track, int laps);
 // Laps and tracks after an arrow, wrapping.
 int track_arrow(int track, bool right);
 int laps_arrow(int laps, bool right);
@@ -52,9 +52,9 @@ int laps_arrow(int laps, bool right);
 // A looping picture sequence standing in for a video: it plays its frames at a fixed rate,
 // pauses where it is, and reports `finished` each time it reaches its end (it then waits for its
 // owner to start it again).
-class Track_preview : public eng::ui::Control {
+class TrackPreview : public eng::ui::Control {
  public:
-  explicit Track_preview(std::string name = {});
+  explicit TrackPreview(std::string name = {});
   std::vector<eng::TextureId> frames;
   double fps = 8.0;
   bool paused = false;
@@ -106,11 +106,11 @@ class Track_select : public eng::Node {
   eng::ui::Button* Select_Chair = nullptr;
   eng::ui::Button* Back = nullptr;
   eng::ui::Button* Title = nullptr;
-  std::array<Track_preview*, kTrackCount> previews{};
+  std::array<TrackPreview*, kTrackCount> previews{};
   std::vector<std::string> backgroundpool;
-  Menu_music* music = nullptr;
+  MenuMusic* music = nullptr;
   // Which preview is the current one.
-  Track_preview* current = nullptr;
+  TrackPreview* current = nullptr;
 
   void _ready() override;
   void _input(const eng::InputEvent& event) override;
@@ -131,7 +131,7 @@ class Track_select : public eng::Node {
   void _on_Rozezer_Background_finished();
 
  private:
-  Close_request_guard close_guard_;
+  CloseRequestGuard close_guard_;
 };
 
 std::unique_ptr<Track_select> make_Track_select();

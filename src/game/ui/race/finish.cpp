@@ -28,12 +28,12 @@ using eng::ui::RichLabel;
 
 // --- places ------------------------------------------------------------------------------------
 
-struct Place_look {
+struct PlaceLook {
   eng::Color color;
   const char* text;
   int confetti;  // amount set before switching the confetti on; 0 keeps it, -1 no confetti
 };
-constexpr Place_look kPlaces[6] = {
+constexpr PlaceLook kPlaces[6] = {
     {{1.0f, 0.9f, 0.0f, 1.0f}, "1st!", 0},
     {{0.75f, 0.75f, 0.75f, 1.0f}, "2nd!", 100},
     {{0.85f, 0.45f, 0.0f, 1.0f}, "3rd!", 50},
@@ -109,14 +109,14 @@ std::vector<const char*> paths_of(G g) {
   return {};
 }
 
-struct Mode_setup {
+struct ModeSetup {
   RaceMode mode;
   std::initializer_list<G> shown;
   std::initializer_list<G> hidden;
 };
 
 // clang-format off
-const Mode_setup kModeSetups[] = {
+const ModeSetup kModeSetups[] = {
     {RaceMode::TimeAttack, {G::OnePlayer},
         {G::TwoPlayers, G::Easter1, G::Halloween1, G::XMas1, G::Race1}},
     {RaceMode::Race, {G::OnePlayer, G::Race1},
@@ -148,7 +148,7 @@ const Mode_setup kModeSetups[] = {
 
 enum class Count { Eggs, Sweets, Ghosts, Score, Presents };
 
-struct Collect_keys {
+struct CollectKeys {
   const char* eggs;
   const char* sweets;
   const char* ghosts;
@@ -171,16 +171,16 @@ struct Collect_keys {
   }
 };
 // The set-up texts and the counters' texts use different keys in places.
-constexpr Collect_keys kSetupKeysOne{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER",
-                                     "SCORE_FINAL", "PRESENTS_COLLECTED"};
-constexpr Collect_keys kSetupKeysTwo{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
-                                     "SCORE", "PRESENTS_COLLECTED_"};
-constexpr Collect_keys kCountKeysOne{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
-                                     "SCORE_FINAL", "PRESENTS_COLLECTED"};
-constexpr Collect_keys kCountKeysTwo{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
-                                     "SCORE_FINAL", "PRESENTS_COLLECTED_"};
+constexpr CollectKeys kSetupKeysOne{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER",
+                                    "SCORE_FINAL", "PRESENTS_COLLECTED"};
+constexpr CollectKeys kSetupKeysTwo{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
+                                    "SCORE", "PRESENTS_COLLECTED_"};
+constexpr CollectKeys kCountKeysOne{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
+                                    "SCORE_FINAL", "PRESENTS_COLLECTED"};
+constexpr CollectKeys kCountKeysTwo{"EGGS_COLLECTED", "SWEETS_COLLECTED", "GHOSTS_ENCOUNTER2",
+                                    "SCORE_FINAL", "PRESENTS_COLLECTED_"};
 
-void write_count(const Result_panel& p, const Collect_counts& c, const Collect_keys& keys,
+void write_count(const ResultPanel& p, const CollectCounts& c, const CollectKeys& keys,
                  Count which) {
   Label* label = nullptr;
   int value = 0;
@@ -205,24 +205,24 @@ void write_count(const Result_panel& p, const Collect_counts& c, const Collect_k
 }
 
 // The collect modes: which record and which counts belong to them.
-struct Collect_mode {
+struct CollectMode {
   RaceMode one_mode;
   RecordKind kind;
   std::initializer_list<Count> setup_counts;
 };
-const Collect_mode kCollectModes[] = {
+const CollectMode kCollectModes[] = {
     {RaceMode::EggHunt, RecordKind::Eggs, {Count::Eggs}},
     {RaceMode::TrickOrTreat, RecordKind::Sweets, {Count::Sweets, Count::Ghosts, Count::Score}},
     {RaceMode::PresentHunt, RecordKind::Presents, {Count::Presents}},
 };
 
-const Collect_mode* collect_mode_of(RaceMode race_mode) {
-  for (const Collect_mode& m : kCollectModes)
+const CollectMode* collect_mode_of(RaceMode race_mode) {
+  for (const CollectMode& m : kCollectModes)
     if (one_player_form(race_mode) == m.one_mode) return &m;
   return nullptr;
 }
 
-int64_t record_value(RecordKind kind, const Collect_counts& c) {
+int64_t record_value(RecordKind kind, const CollectCounts& c) {
   switch (kind) {
     case RecordKind::Eggs:
       return c.eggs;
@@ -235,7 +235,7 @@ int64_t record_value(RecordKind kind, const Collect_counts& c) {
   }
 }
 
-Label* record_label(const Result_panel& p, RecordKind kind) {
+Label* record_label(const ResultPanel& p, RecordKind kind) {
   switch (kind) {
     case RecordKind::Eggs:
       return p.eggsRecord;
@@ -276,7 +276,7 @@ void Finish::_ready() {
   hide();
   find_elements();
   Stats_Signals* s = stats();
-  for (Result_panel* p : {&one, &p1, &p2}) {
+  for (ResultPanel* p : {&one, &p1, &p2}) {
     if (p->newRecord) {
       p->newRecord->text = eng::tr("NEW_RECORD");
       p->newRecord->hide();
@@ -302,7 +302,7 @@ void Finish::_ready() {
 
 void Finish::set_up_mode(RaceMode race_mode) {
   const auto row = std::find_if(std::begin(kModeSetups), std::end(kModeSetups),
-                                [&](const Mode_setup& m) { return m.mode == race_mode; });
+                                [&](const ModeSetup& m) { return m.mode == race_mode; });
   if (row == std::end(kModeSetups)) return;
   for (G g : row->shown)
     for (const char* path : paths_of(g))
@@ -315,7 +315,7 @@ void Finish::set_up_mode(RaceMode race_mode) {
     for (RichLabel* n : (is_two_players(race_mode) ? race2P : raceOne).names)
       if (n) n->text = "---";
   }
-  const Collect_mode* cm = collect_mode_of(race_mode);
+  const CollectMode* cm = collect_mode_of(race_mode);
   if (!cm) return;
   const bool two = is_two_players(race_mode);
   for (Count c : cm->setup_counts) {
@@ -442,10 +442,10 @@ void Finish::check_collect(RecordKind kind, int track) {
   Stats_Signals* s = stats();
   if (!s) return;
   const bool two = is_two_players(s->race_mode);
-  const Collect_mode* cm = collect_mode_of(s->race_mode);
+  const CollectMode* cm = collect_mode_of(s->race_mode);
   const bool own = cm && cm->kind == kind;
   const std::string table = record_table(kind, track);
-  auto rewrite = [&](const Result_panel& p) {
+  auto rewrite = [&](const ResultPanel& p) {
     if (Label* l = record_label(p, kind); l && !table.empty())
       l->text = count_record_text(s->record(table, std::size_t(track)));
   };
@@ -507,7 +507,7 @@ void Finish::blink_step(bool with_confetti, bool one_flag) {
   }
 }
 
-void Finish::blink(Result_panel& panel, bool with_confetti) {
+void Finish::blink(ResultPanel& panel, bool with_confetti) {
   if (panel.blink) panel.blink->play("Blink");
   if (with_confetti && panel.confetti) panel.confetti->set_emitting(true);
 }
@@ -519,13 +519,13 @@ void Finish::updateCharNames(int player_id, int char_id) {
 
 // --- end of a race -----------------------------------------------------------------------------
 
-Result_panel* Finish::panel_of_player(int player_id) {
+ResultPanel* Finish::panel_of_player(int player_id) {
   return player_id == 1 ? &p1 : player_id == 2 ? &p2 : nullptr;
 }
 
-void Finish::show_place(Result_panel& panel, int place) {
+void Finish::show_place(ResultPanel& panel, int place) {
   if (place < 1 || place > 6) return;
-  const Place_look& look = kPlaces[place - 1];
+  const PlaceLook& look = kPlaces[place - 1];
   if (panel.place) {
     panel.place->text = look.text;
     panel.place->set_default_color(look.color);
@@ -536,7 +536,7 @@ void Finish::show_place(Result_panel& panel, int place) {
   panel.confetti->set_emitting(true);
 }
 
-void Finish::show_buttons(Result_panel& panel) {
+void Finish::show_buttons(ResultPanel& panel) {
   set_visible(panel.restart, true);
   set_visible(panel.title, true);
 }
@@ -571,7 +571,7 @@ void Finish::finish(int player_id) {
 // Each player stops at the line and takes the place they came in; the second one in also gets
 // the buttons. Opponents that ride along end nothing.
 void Finish::finish_two_player_time_attack(int player_id, int finished) {
-  Result_panel* mine = panel_of_player(player_id);
+  ResultPanel* mine = panel_of_player(player_id);
   if (!mine || (finished != 1 && finished != 2)) return;
   const bool new_record = new_record_of(player_id);
   if (finished == 1)
@@ -592,7 +592,7 @@ void Finish::finish_two_player_time_attack(int player_id, int finished) {
 // Every racer stops at the line; a player's panel shows when it comes in, and the results table
 // once both players are in.
 void Finish::finish_two_player_race(int player_id, int finished) {
-  Result_panel* mine = panel_of_player(player_id);
+  ResultPanel* mine = panel_of_player(player_id);
   const bool new_record = new_record_of(player_id);
   const bool both_in = finished == 2;
   if (both_in)
@@ -656,8 +656,8 @@ void Finish::show_one_player_result(int player_id, bool new_record) {
 // Both hunters are in: places by what each gathered, the record by the season's count.
 void Finish::finish_two_player_hunt(RaceMode mode, int track) {
   Stats_Signals* s = stats();
-  const Collect_mode* cm = collect_mode_of(mode);
-  auto compared = [&](const Collect_counts& c) {
+  const CollectMode* cm = collect_mode_of(mode);
+  auto compared = [&](const CollectCounts& c) {
     return cm->kind == RecordKind::Eggs     ? c.eggs
            : cm->kind == RecordKind::Sweets ? c.sweets
                                             : c.presents;
@@ -686,39 +686,39 @@ void Finish::finish_two_player_hunt(RaceMode mode, int track) {
 
 // --- collect counters ----------------------------------------------------------------------------
 
-Collect_counts* Finish::counts_of(RaceMode race_mode, int player_id) {
+CollectCounts* Finish::counts_of(RaceMode race_mode, int player_id) {
   if (!is_two_players(race_mode)) return player_id == 1 ? &countsOne : nullptr;
   return player_id == 1 ? &countsP1 : player_id == 2 ? &countsP2 : nullptr;
 }
 
-void Finish::count(RecordKind kind, int player_id, void (*tally)(Collect_counts&),
+void Finish::count(RecordKind kind, int player_id, void (*tally)(CollectCounts&),
                    std::initializer_list<int> which) {
   Stats_Signals* s = stats();
   if (!s) return;
-  const Collect_mode* cm = collect_mode_of(s->race_mode);
+  const CollectMode* cm = collect_mode_of(s->race_mode);
   if (!cm || cm->kind != kind) return;
-  Collect_counts* c = counts_of(s->race_mode, player_id);
+  CollectCounts* c = counts_of(s->race_mode, player_id);
   if (!c) return;
   tally(*c);
   const bool two = is_two_players(s->race_mode);
-  const Result_panel& panel = !two ? one : player_id == 1 ? p1 : p2;
+  const ResultPanel& panel = !two ? one : player_id == 1 ? p1 : p2;
   for (int w : which)
     write_count(panel, *c, two ? kCountKeysTwo : kCountKeysOne, Count(w));
 }
 
 void Finish::countEggs(int player_id) {
-  count(RecordKind::Eggs, player_id, [](Collect_counts& c) { ++c.eggs; }, {int(Count::Eggs)});
+  count(RecordKind::Eggs, player_id, [](CollectCounts& c) { ++c.eggs; }, {int(Count::Eggs)});
 }
 void Finish::countSweets(int player_id) {
-  count(RecordKind::Sweets, player_id, [](Collect_counts& c) { ++c.sweets; },
+  count(RecordKind::Sweets, player_id, [](CollectCounts& c) { ++c.sweets; },
         {int(Count::Sweets), int(Count::Score)});
 }
 void Finish::countGhosts(int player_id) {
-  count(RecordKind::Sweets, player_id, [](Collect_counts& c) { c.ghosts += 5; },
+  count(RecordKind::Sweets, player_id, [](CollectCounts& c) { c.ghosts += 5; },
         {int(Count::Ghosts), int(Count::Score)});
 }
 void Finish::countPresents(int player_id) {
-  count(RecordKind::Presents, player_id, [](Collect_counts& c) { ++c.presents; },
+  count(RecordKind::Presents, player_id, [](CollectCounts& c) { ++c.presents; },
         {int(Count::Presents)});
 }
 
@@ -745,7 +745,7 @@ void Finish::_on_RaceUI_total_time(Hundredths time) {
 }
 
 void Finish::_on_RaceUI2Players_best_time(Hundredths time, int player_id) {
-  Result_panel* p = panel_of_player(player_id);
+  ResultPanel* p = panel_of_player(player_id);
   if (!p || !stats()) return;
   (player_id == 1 ? time_best1 : time_best2) = time;
   show_time(p->bestRound, time);
@@ -753,7 +753,7 @@ void Finish::_on_RaceUI2Players_best_time(Hundredths time, int player_id) {
 }
 
 void Finish::_on_RaceUI2Players_total_time(Hundredths time, int player_id) {
-  Result_panel* p = panel_of_player(player_id);
+  ResultPanel* p = panel_of_player(player_id);
   if (!p || !stats()) return;
   (player_id == 1 ? time_total1 : time_total2) = time;
   show_time(p->timeTotal, time);
@@ -775,7 +775,7 @@ void Finish::_on_RaceUI_AI_total_time_race(int player_id, Hundredths time, Hundr
 }
 
 void Finish::_on_RaceUI2Players_AI_position(int player_id, int endposition) {
-  if (Result_panel* p = panel_of_player(player_id)) show_place(*p, endposition);
+  if (ResultPanel* p = panel_of_player(player_id)) show_place(*p, endposition);
 }
 
 void Finish::_on_RaceUI2Players_AI_best_time(int player_id, Hundredths time) {
@@ -790,14 +790,14 @@ void Finish::_on_RaceUI2Players_AI_total_time_race(int player_id, Hundredths tim
   fill_row(race2P, player_id, time, timePlus);
 }
 
-void Finish::fill_row(Results_table& table, int player_id, Hundredths time, Hundredths timePlus) {
+void Finish::fill_row(ResultsTable& table, int player_id, Hundredths time, Hundredths timePlus) {
   Stats_Signals* s = stats();
   if (!s || !valid_racer(player_id)) return;
   const int r = placementCounter;
   // The winner's row shows the winning time itself; everyone else adds their gap to it.
   const Hundredths total = r == 1 ? time : time + timePlus;
   if (r >= 1 && r <= 6) {
-    const Place_look& look = kPlaces[r - 1];
+    const PlaceLook& look = kPlaces[r - 1];
     // An opponent whose announcement never came is still named after the character it rides as.
     const std::string name =
         player_id <= 2 ? s->player_name(player_id)

@@ -24,12 +24,12 @@ class RichLabel;
 namespace game {
 
 class FakeConfettiParticles;
-class Sound_player;
+class SoundPlayer;
 
 // The elements of one results panel: the one-player panel OnePlayer, or Player1 / Player2 of
 // TwoPlayers. A panel lacks what its scene does not hold (the one-player panel has no finish
 // label); missing elements are nullptr.
-struct Result_panel {
+struct ResultPanel {
   eng::ui::Control* panel = nullptr;
   eng::ui::Button* restart = nullptr;
   eng::ui::Button* title = nullptr;
@@ -58,14 +58,14 @@ struct Result_panel {
 };
 
 // The results table against the opponents: six rows of name and time, one per place.
-struct Results_table {
+struct ResultsTable {
   eng::ui::Control* race = nullptr;
   std::array<eng::ui::RichLabel*, 6> names{};
   std::array<eng::ui::RichLabel*, 6> times{};
 };
 
 // Counts of one collecting player. `ghosts` is the penalty, 5 points per encounter.
-struct Collect_counts {
+struct CollectCounts {
   int eggs = 0;
   int sweets = 0;
   int ghosts = 0;
@@ -82,14 +82,14 @@ class Finish : public eng::ui::Control {
   ~Finish() override;
 
   // --- elements (found by their scene names when the screen starts) --------------------------
-  Sound_player* newRecordSound = nullptr;
+  SoundPlayer* newRecordSound = nullptr;
   eng::ui::Control* onePlayer = nullptr;
   eng::ui::Control* twoPlayers = nullptr;
-  Result_panel one;       // OnePlayer
-  Result_panel p1;        // TwoPlayers/Player1
-  Result_panel p2;        // TwoPlayers/Player2
-  Results_table raceOne;  // OnePlayer/Race1
-  Results_table race2P;   // TwoPlayers/Race
+  ResultPanel one;       // OnePlayer
+  ResultPanel p1;        // TwoPlayers/Player1
+  ResultPanel p2;        // TwoPlayers/Player2
+  ResultsTable raceOne;  // OnePlayer/Race1
+  ResultsTable race2P;   // TwoPlayers/Race
 
   // --- state of this race ----------------------------------------------------------------------
   bool _newRecordOne = false;
@@ -98,9 +98,9 @@ class Finish : public eng::ui::Control {
   bool _newRecordP2 = false;
   std::optional<Hundredths> time_best1, time_best2;
   std::optional<Hundredths> time_total1, time_total2;
-  Collect_counts countsOne;  // collectedEggsOne, collectedSweetsOne, ghostEncounteredOne, ...
-  Collect_counts countsP1;   // collectedEggs, collectedSweets, ghostEncountered, ...
-  Collect_counts countsP2;   // collectedEggs2, collectedSweets2, ghostEncountered2, ...
+  CollectCounts countsOne;  // collectedEggsOne, collectedSweetsOne, ghostEncounteredOne, ...
+  CollectCounts countsP1;   // collectedEggs, collectedSweets, ghostEncountered, ...
+  CollectCounts countsP2;   // collectedEggs2, collectedSweets2, ghostEncountered2, ...
   int placementCounter = 1;
   std::array<bool, 7> raceOver{};
   // CharAI1 to CharAI5: display names of the opponents with racer ids 3 to 7.
@@ -158,9 +158,9 @@ class Finish : public eng::ui::Control {
                   const std::optional<Hundredths>& p2_value, bool lap);
   void check_collect(RecordKind kind, int track);
   void blink_step(bool with_confetti, bool one_flag);
-  void blink(Result_panel& panel, bool with_confetti);
-  void show_place(Result_panel& panel, int place);
-  void fill_row(Results_table& table, int player_id, Hundredths time, Hundredths timePlus);
+  void blink(ResultPanel& panel, bool with_confetti);
+  void show_place(ResultPanel& panel, int place);
+  void fill_row(ResultsTable& table, int player_id, Hundredths time, Hundredths timePlus);
   // How a finish ends the race, one kind of result each; `finished` counts the players in.
   void finish_two_player_time_attack(int player_id, int finished);
   void finish_two_player_race(int player_id, int finished);
@@ -170,11 +170,11 @@ class Finish : public eng::ui::Control {
   void finish_one_player_egg_or_present_hunt(int player_id);
   void show_one_player_result(int player_id, bool new_record);
   bool new_record_of(int player_id) const;
-  void count(RecordKind kind, int player_id, void (*tally)(Collect_counts&),
+  void count(RecordKind kind, int player_id, void (*tally)(CollectCounts&),
              std::initializer_list<int> labels);
-  Collect_counts* counts_of(RaceMode race_mode, int player_id);
-  Result_panel* panel_of_player(int player_id);
-  void show_buttons(Result_panel& panel);
+  CollectCounts* counts_of(RaceMode race_mode, int player_id);
+  ResultPanel* panel_of_player(int player_id);
+  void show_buttons(ResultPanel& panel);
   bool players_still(bool two) const;
   void leave_common();
 };

@@ -28,7 +28,7 @@ constexpr eng::Color kGold{1.0f, 0.9f, 0.0f, 1.0f};
 constexpr eng::Color kCaption{0.75f, 0.8f, 0.86f, 1.0f};
 
 // Where each element of a panel sits, by panel kind; paths are relative to the panel.
-struct Panel_names {
+struct PanelNames {
   const char* panel;
   const char *restart, *title, *timeTotalLabel, *timeTotal, *bestRoundLabel, *bestRound;
   const char *trackRecord, *roundRecord, *place, *finishLabel;
@@ -39,7 +39,7 @@ struct Panel_names {
 };
 
 // clang-format off
-constexpr Panel_names kOne{
+constexpr PanelNames kOne{
     "OnePlayer", "Restart", "Title", "Time_Total_Label", "Time_Total", "Best_Round_Label",
     "Best_Round", "Track_Record", "Round_Record", "Race1/PlaceP1", nullptr,
     "Easter1", "Easter1/Eggs_Collected", "Easter1/Track_Record_eggs",
@@ -47,7 +47,7 @@ constexpr Panel_names kOne{
     "Halloween1/Final_Score", "Halloween1/TrackRecord_Sweets",
     "XMas1", "XMas1/Presents_Collected", "XMas1/Track_Record_presents",
     "FakeConfettiParticlesOne", "NewRecord", "NewRecordOneBlink"};
-constexpr Panel_names kP1{
+constexpr PanelNames kP1{
     "TwoPlayers/Player1", "Restart1", "Title1", "Time_Total_Label1", "Time_Total1",
     "Best_Round_Label1", "Best_Round1", "Track_Record1", "Round_Record1", "PlaceP1", "FinishP1",
     "Easter", "Easter/Eggs_Collected", "Easter/Track_Record_eggs1",
@@ -55,7 +55,7 @@ constexpr Panel_names kP1{
     "Halloween/Final_Score", "Halloween/TrackRecord_Sweets1",
     "XMas", "XMas/Presents_Collected", "XMas/Track_Record_presents1",
     "FakeConfettiParticlesP1", "NewRecordP1", "NewRecordP1Blink"};
-constexpr Panel_names kP2{
+constexpr PanelNames kP2{
     "TwoPlayers/Player2", "Restart2", "Title2", "Time_Total_Label2", "Time_Total2",
     "Best_Round_Label2", "Best_Round2", "Track_Record2", "Round_Record2", "PlaceP2", "FinishP2",
     "Easter2", "Easter2/Eggs_Collected", "Easter2/Track_Record_eggs2",
@@ -72,8 +72,8 @@ T* at(const eng::Node& root, const char* path) {
   return path ? root.get<T>(path) : nullptr;
 }
 
-Result_panel find_panel(const eng::Node& finish, const Panel_names& n) {
-  Result_panel p;
+ResultPanel find_panel(const eng::Node& finish, const PanelNames& n) {
+  ResultPanel p;
   p.panel = finish.get<Control>(n.panel);
   if (!p.panel) return p;
   const eng::Node& r = *p.panel;
@@ -104,8 +104,8 @@ Result_panel find_panel(const eng::Node& finish, const Panel_names& n) {
   return p;
 }
 
-Results_table find_table(const eng::Node& finish, const char* path) {
-  Results_table t;
+ResultsTable find_table(const eng::Node& finish, const char* path) {
+  ResultsTable t;
   t.race = finish.get<Control>(path);
   if (!t.race) return t;
   for (std::size_t i = 0; i < 6; ++i) {
@@ -118,14 +118,14 @@ Results_table find_table(const eng::Node& finish, const char* path) {
 // --- building ------------------------------------------------------------------------------------
 
 // Positions inside a panel, for the wide one-player panel and the narrow two-player ones.
-struct Panel_layout {
+struct PanelLayout {
   double width;
   double col;      // x of the value column
   double top;      // y of the first time line
   double buttons;  // y of the buttons
 };
-constexpr Panel_layout kOneLayout{220, 120, 24, 144};
-constexpr Panel_layout kTwoLayout{154, 80, 48, 150};
+constexpr PanelLayout kOneLayout{220, 120, 24, 144};
+constexpr PanelLayout kTwoLayout{154, 80, 48, 150};
 
 template <class L = Label>
 L* label(Control& parent, const char* path_name, eng::Rect2 r, std::string text = {},
@@ -174,7 +174,7 @@ void build_table(Control& parent, const char* name, eng::Rect2 r, bool with_plac
   }
 }
 
-void build_collect(Control& panel, const Panel_names& n, const Panel_layout& l) {
+void build_collect(Control& panel, const PanelNames& n, const PanelLayout& l) {
   const double w = l.width - 12;
   Control* easter = group(panel, n.easter, {{0, l.top}, {l.width, 70}});
   label(*easter, leaf(n.eggsCollected), {{6, 0}, {w, 10}});
@@ -189,7 +189,7 @@ void build_collect(Control& panel, const Panel_names& n, const Panel_layout& l) 
   label(*xmas, leaf(n.presentsRecord), {{6, 16}, {w, 20}});
 }
 
-void build_blink(Control& panel, const Panel_names& n, Label* notice) {
+void build_blink(Control& panel, const PanelNames& n, Label* notice) {
   auto* blink = panel.add<eng::AnimationPlayer>(n.blink);
   eng::Animation& a = blink->add_animation("Blink");
   a.length = 0.8;
@@ -202,7 +202,7 @@ void build_blink(Control& panel, const Panel_names& n, Label* notice) {
   });
 }
 
-Control* build_panel(Control& parent, const Panel_names& n, const Panel_layout& l, eng::Rect2 rect,
+Control* build_panel(Control& parent, const PanelNames& n, const PanelLayout& l, eng::Rect2 rect,
                      eng::Vec2 confetti_origin, eng::Vec2 confetti_size) {
   const bool one = n.finishLabel == nullptr;
   auto* panel = parent.add<eng::ui::Panel>(leaf(n.panel));
@@ -255,7 +255,7 @@ Control* build_panel(Control& parent, const Panel_names& n, const Panel_layout& 
 }  // namespace
 
 void Finish::find_elements() {
-  newRecordSound = get<Sound_player>("NewRecord");
+  newRecordSound = get<SoundPlayer>("NewRecord");
   onePlayer = get<Control>("OnePlayer");
   twoPlayers = get<Control>("TwoPlayers");
   one = find_panel(*this, kOne);
@@ -269,7 +269,7 @@ std::unique_ptr<Finish> make_Finish() {
   eng::fonts().define(kFont, 8);
   eng::fonts().define(kBigFont, 12, true);
   auto finish = std::make_unique<Finish>();
-  finish->add<Sound_player>("NewRecord", "Music & Sounds/Sounds/NewRecord");
+  finish->add<SoundPlayer>("NewRecord", "Music & Sounds/Sounds/NewRecord");
   build_panel(*finish, kOne, kOneLayout, {{50, 4}, {220, 172}}, {-50, -4}, eng::kCanvasSize);
   Control* two = group(*finish, "TwoPlayers", {{0, 0}, eng::kCanvasSize});
   build_panel(*two, kP1, kTwoLayout, {{3, 4}, {154, 172}}, {-3, -4}, {160, 180});

@@ -22,13 +22,13 @@ namespace {
 constexpr int kButtonFontSize = 12;
 constexpr int kButtonFontSizeRu = 10;
 
-struct Pause_button {
+struct PauseButton {
   const char* name;
   const char* text_key;
   const char* font;
   double y;
 };
-constexpr Pause_button kButtons[] = {
+constexpr PauseButton kButtons[] = {
     {"Continue", "CONTINUE", "UI/Font_Pause_continue", 74},
     {"Restart", "RESTART", "UI/Font_Pause_restart", 98},
     {"Title", "TITLE", "UI/Font_Pause_title", 122},
@@ -67,7 +67,7 @@ void Pause::_ready() {
   if (!s) return;
   s->bus.pausing.pause.connect(this, [this] { pause(); });
   const bool russian = s->locale() == Locale::Russian;
-  for (const Pause_button& b : kButtons) {
+  for (const PauseButton& b : kButtons) {
     eng::fonts().define(b.font, kButtonFontSize);
     eng::fonts().set_size(b.font, russian ? kButtonFontSizeRu : kButtonFontSize);
   }
@@ -144,7 +144,7 @@ std::unique_ptr<Pause> make_Pause() {
   label->align = eng::ui::HAlign::Center;
   label->font = "UI/Font_Pause_label";
   eng::fonts().define("UI/Font_Pause_label", 16, true);
-  for (const Pause_button& b : kButtons) {
+  for (const PauseButton& b : kButtons) {
     auto* button = menu->add<eng::ui::Button>(b.name, eng::tr(b.text_key));
     button->set_rect({{kButtonX, b.y}, {kButtonW, kButtonH}});
     button->font = b.font;

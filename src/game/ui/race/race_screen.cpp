@@ -18,13 +18,13 @@ namespace {
 constexpr const char* kCountdownPad = "        ";  // the countdown digit sits right of centre
 constexpr eng::Rect2 kCounterRect{{100, 60}, {120, 30}};
 
-struct Arrow_sprite {
+struct ArrowSprite {
   const char* name;
   const char* picture;
 };
 
 // Sprites of the arrow messages; the last one is the wrong-way sign.
-constexpr Arrow_sprite kArrows[] = {
+constexpr ArrowSprite kArrows[] = {
     {"dir_down", "UI/arrow_down.png"},   {"dir_down_split", "UI/arrow_down.png"},
     {"dir_left", "UI/arrow_left.png"},   {"dir_left_split", "UI/arrow_left.png"},
     {"dir_right", "UI/arrow_right.png"}, {"dir_right_split", "UI/arrow_right.png"},
@@ -45,7 +45,7 @@ void set_all_movement(bool allowed) {
 
 // --- countdown frame ---------------------------------------------------------------------------
 
-Race_screen::Race_screen(std::string name, RaceMode mode, std::string key, std::vector<Race_font> f)
+RaceScreen::RaceScreen(std::string name, RaceMode mode, std::string key, std::vector<RaceFont> f)
     : eng::ui::Control(std::move(name)),
       own_race_mode(mode),
       start_text_key(std::move(key)),
@@ -54,9 +54,9 @@ Race_screen::Race_screen(std::string name, RaceMode mode, std::string key, std::
   mouse_filter = eng::ui::MouseFilter::Ignore;
 }
 
-Race_screen::~Race_screen() = default;
+RaceScreen::~RaceScreen() = default;
 
-void add_countdown(Race_screen& screen, const char* start_font) {
+void add_countdown(RaceScreen& screen, const char* start_font) {
   auto* label = screen.add<eng::ui::Label>("Start_counter");
   label->set_rect(kCounterRect);
   label->font = start_font;
@@ -65,18 +65,18 @@ void add_countdown(Race_screen& screen, const char* start_font) {
   screen.add<eng::Timer>("Start_countdown", kCountdownPeriod, false, false);
   screen.add<eng::Timer>("BeforeRace", kBeforeRaceSeconds, true, true);
   for (const char* v : {"voice3", "voice2", "voice1", "GO"})
-    screen.add<Sound_player>(v, std::string("Music & Sounds/Sounds/") + v);
+    screen.add<SoundPlayer>(v, std::string("Music & Sounds/Sounds/") + v);
 }
 
-void Race_screen::_ready() {
+void RaceScreen::_ready() {
   Stats_Signals* s = stats();
   Start_counter = get<eng::ui::Label>("Start_counter");
   Start_countdown = get<eng::Timer>("Start_countdown");
   BeforeRace = get<eng::Timer>("BeforeRace");
-  voice3 = get<Sound_player>("voice3");
-  voice2 = get<Sound_player>("voice2");
-  voice1 = get<Sound_player>("voice1");
-  GO = get<Sound_player>("GO");
+  voice3 = get<SoundPlayer>("voice3");
+  voice2 = get<SoundPlayer>("voice2");
+  voice1 = get<SoundPlayer>("voice1");
+  GO = get<SoundPlayer>("GO");
   if (!s || s->race_mode != own_race_mode) {
     hide();
     if (BeforeRace) BeforeRace->stop();
@@ -96,13 +96,13 @@ void Race_screen::_ready() {
     Start_countdown->timeout.connect(this, [this] { _on_Start_countdown_timeout(); });
   subscribe();
   const bool russian = s->locale() == Locale::Russian;
-  for (const Race_font& f : screen_fonts) {
+  for (const RaceFont& f : screen_fonts) {
     eng::fonts().define(f.name, f.size, true);
     eng::fonts().set_size(f.name, russian ? f.size_ru : f.size);
   }
 }
 
-void Race_screen::_on_BeforeRace_finished() {
+void RaceScreen::_on_BeforeRace_finished() {
   if (!running_) return;
   if (Start_counter) Start_counter->show();
   if (Start_countdown) Start_countdown->start();
@@ -110,13 +110,13 @@ void Race_screen::_on_BeforeRace_finished() {
   if (Stats_Signals* s = stats()) s->bus.race.hideIndicator.emit();
 }
 
-void Race_screen::_on_Start_countdown_timeout() {
+void RaceScreen::_on_Start_countdown_timeout() {
   --counter;
   switch (counter) {
     case 2:
     case 1:
       if (Start_counter) Start_counter->text = kCountdownPad + std::to_string(counter);
-      if (Sound_player* v = counter == 2 ? voice2 : voice1) v->play();
+      if (SoundPlayer* v = counter == 2 ? voice2 : voice1) v->play();
       return;
     case 0:
       set_all_movement(true);
@@ -132,7 +132,7 @@ void Race_screen::_on_Start_countdown_timeout() {
   }
 }
 
-bool Race_screen::on_countdown_tail(int value) {
+bool RaceScreen::on_countdown_tail(int value) {
   if (value == -2 && Start_counter) Start_counter->hide();
   return true;
 }
@@ -141,7 +141,7 @@ bool Race_screen::on_countdown_tail(int value) {
 
 void add_arrows(eng::Node& directions, int players, const std::array<eng::Vec2, 2>& centres) {
   for (int p = 1; p <= players; ++p) {
-    for (const Arrow_sprite& a : kArrows) {
+    for (const ArrowSprite& a : kArrows) {
       auto* s = directions.add<eng::Sprite2D>(sprite_name(a.name, p));
       s->set_texture(a.picture);
       s->position = centres[std::size_t(p - 1)];
@@ -150,7 +150,7 @@ void add_arrows(eng::Node& directions, int players, const std::array<eng::Vec2, 
   }
 }
 
-void Racing_screen::set_up_screen() {
+void RacingScreen::set_up_screen() {
   for (int p = 1; p <= shown_players(); ++p) {
     for (int i = 0; i < kZoneArrows; ++i)
       if (auto* s = find_child(sprite_name(kArrows[i].name, p)))
@@ -160,7 +160,7 @@ void Racing_screen::set_up_screen() {
   }
 }
 
-void Racing_screen::subscribe() {
+void RacingScreen::subscribe() {
   Bus& bus = stats()->bus;
   bus.race.round_started.connect(this, [this](int id) { new_round(id); });
   bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
@@ -176,9 +176,9 @@ void Racing_screen::subscribe() {
   bus.direction.dir_wrong.connect(this, [this](int id) { direction_wrong(id); });
 }
 
-void Racing_screen::new_round(int id) {
+void RacingScreen::new_round(int id) {
   if (!valid_racer(id) || !tracks(id)) return;
-  Lap_state& l = laps[std::size_t(id - 1)];
+  LapState& l = laps[std::size_t(id - 1)];
   if (l._roundStarted) return;
   if (l._round == 0)
     on_run_up(id);
@@ -196,27 +196,27 @@ void Racing_screen::new_round(int id) {
   on_finished(id);
 }
 
-void Racing_screen::reset_round_started(int id) {
+void RacingScreen::reset_round_started(int id) {
   if (!valid_racer(id) || !tracks(id) || keeps_lap_open(id)) return;
   laps[std::size_t(id - 1)]._roundStarted = false;
 }
 
-void Racing_screen::raceOver(int id) {
+void RacingScreen::raceOver(int id) {
   if (!valid_racer(id) || !tracks(id)) return;
   laps[std::size_t(id - 1)]._raceOver = true;
 }
 
-void Racing_screen::_physics_process(double delta) {
+void RacingScreen::_physics_process(double delta) {
   if (!running()) return;
   const Hundredths step = race_clock_step(delta);
   for (int id = 1; id <= kRacerCount; ++id) {
-    Lap_state& l = laps[std::size_t(id - 1)];
+    LapState& l = laps[std::size_t(id - 1)];
     if (tracks(id) && !l._raceOver && clock_running(id)) l.clock += step;
   }
   on_clock_tick();
 }
 
-void Racing_screen::arrow(int player_id, const char* sprite) {
+void RacingScreen::arrow(int player_id, const char* sprite) {
   if (player_id < 1 || player_id > shown_players()) return;
   const bool zone_arrow = std::string_view(sprite) != "dir_wrong";
   if (zone_arrow && ignores_zone_arrows(player_id)) return;

@@ -19,10 +19,10 @@ class Label;
 
 namespace game {
 
-class Sound_player;
+class SoundPlayer;
 
 // A font of a race screen: its stored size and the smaller one for long Russian words.
-struct Race_font {
+struct RaceFont {
   const char* name;
   int size;
   int size_ru;
@@ -30,24 +30,24 @@ struct Race_font {
 
 // What every race screen shares: it removes itself unless the run's race mode is its own,
 // holds all racers until BeforeRace reports, counts 3, 2, 1 and releases them at GO.
-class Race_screen : public eng::ui::Control {
+class RaceScreen : public eng::ui::Control {
  public:
-  Race_screen(std::string name, RaceMode own_race_mode, std::string start_text_key,
-              std::vector<Race_font> fonts);
-  ~Race_screen() override;
+  RaceScreen(std::string name, RaceMode own_race_mode, std::string start_text_key,
+             std::vector<RaceFont> fonts);
+  ~RaceScreen() override;
 
   const RaceMode own_race_mode;
   const std::string start_text_key;
-  const std::vector<Race_font> screen_fonts;
+  const std::vector<RaceFont> screen_fonts;
 
   int counter = 3;
   eng::ui::Label* Start_counter = nullptr;
   eng::Timer* Start_countdown = nullptr;
   eng::Timer* BeforeRace = nullptr;
-  Sound_player* voice3 = nullptr;
-  Sound_player* voice2 = nullptr;
-  Sound_player* voice1 = nullptr;
-  Sound_player* GO = nullptr;
+  SoundPlayer* voice3 = nullptr;
+  SoundPlayer* voice2 = nullptr;
+  SoundPlayer* voice1 = nullptr;
+  SoundPlayer* GO = nullptr;
 
   // Whether this screen runs the race (false once it removed itself).
   bool running() const { return running_; }
@@ -74,13 +74,13 @@ class Race_screen : public eng::ui::Control {
 // Adds the countdown elements every race screen holds (Start_counter, Start_countdown,
 // BeforeRace, voice3, voice2, voice1, GO) to a screen under construction. The waits are such
 // that a countdown step reads about one second.
-void add_countdown(Race_screen& screen, const char* start_font);
+void add_countdown(RaceScreen& screen, const char* start_font);
 
 inline constexpr double kBeforeRaceSeconds = 1.0;
 inline constexpr double kCountdownPeriod = 1.0;
 
 // Per racer state of the lap base.
-struct Lap_state {
+struct LapState {
   int _round = 0;
   bool _roundStarted = false;
   bool _raceOver = false;
@@ -89,15 +89,15 @@ struct Lap_state {
 
 // The lap-counting screens (time attack, against the opponents): race clocks, the lap base
 // and each shown player's direction arrow or wrong-way sign.
-class Racing_screen : public Race_screen {
+class RacingScreen : public RaceScreen {
  public:
-  using Race_screen::Race_screen;
+  using RaceScreen::RaceScreen;
 
-  std::array<Lap_state, 7> laps{};
+  std::array<LapState, 7> laps{};
   // The arrow sprites of each shown player; index 0 player 1, 1 player 2.
   std::array<eng::Sprite2D*, 2> current_direction{};
 
-  const Lap_state& lap(int racer_id) const { return laps[std::size_t(racer_id - 1)]; }
+  const LapState& lap(int racer_id) const { return laps[std::size_t(racer_id - 1)]; }
 
   void new_round(int player_id);
   void reset_round_started(int player_id);

@@ -15,11 +15,11 @@ constexpr const char* kTimesFont = "UI/Font_RaceUI_times";
 constexpr const char* kSuffix = " s";
 
 // Lap and time labels down the top-right corner, clear of the energy bar on the left.
-struct Label_place {
+struct LabelPlace {
   const char* name;
   double y;
 };
-constexpr Label_place kLabels[] = {
+constexpr LabelPlace kLabels[] = {
     {"Round", 3}, {"RoundTime", 14}, {"RoundTimeLast", 24}, {"RoundTimeBest", 34}};
 constexpr double kLabelX = 222, kLabelWidth = 95, kLabelHeight = 10;
 
@@ -31,7 +31,7 @@ std::string lap_text(int lap) {
 }  // namespace
 
 RaceUI::RaceUI()
-    : Racing_screen("RaceUI", RaceMode::TimeAttack, "TEXT_START", {{kStartFont, 24, 20}}) {}
+    : RacingScreen("RaceUI", RaceMode::TimeAttack, "TEXT_START", {{kStartFont, 24, 20}}) {}
 
 bool RaceUI::clock_running(int) const {
   return true;  // from start-up on; the run-up crossing sets it back to 0
@@ -47,7 +47,7 @@ void RaceUI::set_up_screen() {
   if (RoundTime) RoundTime->text = eng::tr("TIME_2P_RACE") + "0" + kSuffix;
   if (RoundTimeLast) RoundTimeLast->text = eng::tr("LAST") + "0" + kSuffix;
   if (RoundTimeBest) RoundTimeBest->text = eng::tr("BEST") + "0" + kSuffix;
-  Racing_screen::set_up_screen();
+  RacingScreen::set_up_screen();
 }
 
 void RaceUI::sync() {
@@ -85,7 +85,7 @@ void RaceUI::on_finished(int) {
 
 void RaceUI::on_clock_tick() {
   sync();
-  const Lap_state& l = laps[0];
+  const LapState& l = laps[0];
   if (l._round >= 1 && !l._raceOver && RoundTime)
     RoundTime->text = eng::tr("TIME_2P_RACE") + format_time(l.clock + time_total) + kSuffix;
 }
@@ -93,7 +93,7 @@ void RaceUI::on_clock_tick() {
 std::unique_ptr<RaceUI> make_RaceUI() {
   eng::fonts().define(kTimesFont, 8, true);
   auto ui = std::make_unique<RaceUI>();
-  for (const Label_place& p : kLabels) {
+  for (const LabelPlace& p : kLabels) {
     auto* l = ui->add<eng::ui::Label>(p.name);
     l->set_rect({{kLabelX, p.y}, {kLabelWidth, kLabelHeight}});
     l->font = kTimesFont;

@@ -10,7 +10,7 @@ namespace game {
 
 // The one-player time attack (race mode 0): player 1's lap clock, last, best and total, and
 // the hand-over of the best lap and the total to the results screen.
-class RaceUI : public Racing_screen {
+class RaceUI : public RacingScreen {
  public:
   RaceUI();
 

@@ -15,15 +15,15 @@ constexpr const char* kRoundFont = "UI/Font_RaceUI2P_round";
 constexpr const char* kTimesFont = "UI/Font_RaceUI2P_times";
 constexpr const char* kSuffix = "s";  // the split screen has no room for the space
 
-struct Label_place {
+struct LabelPlace {
   const char* name;
   const char* font;
   double y;
 };
-constexpr Label_place kLabels[] = {{"Round", kRoundFont, 3},
-                                   {"RoundTime", kTimesFont, 13},
-                                   {"RoundTimeLast", kTimesFont, 22},
-                                   {"RoundTimeBest", kTimesFont, 31}};
+constexpr LabelPlace kLabels[] = {{"Round", kRoundFont, 3},
+                                  {"RoundTime", kTimesFont, 13},
+                                  {"RoundTimeLast", kTimesFont, 22},
+                                  {"RoundTimeBest", kTimesFont, 31}};
 // Each player's column sits at the top right of its own half of the split screen.
 constexpr double kColumnX[2] = {92, 252};
 constexpr double kLabelWidth = 66, kLabelHeight = 9;
@@ -41,8 +41,8 @@ std::string suffix_name(const char* base, int index) {
 }  // namespace
 
 RaceUI2Players::RaceUI2Players()
-    : Racing_screen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
-                    {{kStartFont, 24, 20}, {kRoundFont, 10, 8}, {kTimesFont, 8, 8}}) {}
+    : RacingScreen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
+                   {{kStartFont, 24, 20}, {kRoundFont, 10, 8}, {kTimesFont, 8, 8}}) {}
 
 bool RaceUI2Players::clock_running(int) const {
   return true;
@@ -50,7 +50,7 @@ bool RaceUI2Players::clock_running(int) const {
 
 void RaceUI2Players::set_up_screen() {
   for (int i = 0; i < 2; ++i) {
-    Player_times& p = players[std::size_t(i)];
+    PlayerTimes& p = players[std::size_t(i)];
     p.Round = get<eng::ui::Label>(suffix_name("Round", i));
     p.RoundTime = get<eng::ui::Label>(suffix_name("RoundTime", i));
     p.RoundTimeLast = get<eng::ui::Label>(suffix_name("RoundTimeLast", i));
@@ -61,11 +61,11 @@ void RaceUI2Players::set_up_screen() {
     if (p.RoundTimeLast) p.RoundTimeLast->text = eng::tr("LAST") + zero;
     if (p.RoundTimeBest) p.RoundTimeBest->text = eng::tr("BEST") + zero;
   }
-  Racing_screen::set_up_screen();
+  RacingScreen::set_up_screen();
 }
 
 void RaceUI2Players::on_run_up(int id) {
-  Player_times& p = players[std::size_t(id - 1)];
+  PlayerTimes& p = players[std::size_t(id - 1)];
   p.time_last_round = 0;
   p.time_best = 0;
   if (p.RoundTimeLast) p.RoundTimeLast->text = eng::tr("LAST") + format_time(0) + kSuffix;
@@ -73,7 +73,7 @@ void RaceUI2Players::on_run_up(int id) {
 }
 
 void RaceUI2Players::on_lap_closed(int id, Hundredths lap_time) {
-  Player_times& p = players[std::size_t(id - 1)];
+  PlayerTimes& p = players[std::size_t(id - 1)];
   const bool first = lap(id)._round == 1;
   p.time_last_round = lap_time;
   p.time_total += lap_time;
@@ -85,21 +85,21 @@ void RaceUI2Players::on_lap_closed(int id, Hundredths lap_time) {
 }
 
 void RaceUI2Players::on_lap_started(int id) {
-  Player_times& p = players[std::size_t(id - 1)];
+  PlayerTimes& p = players[std::size_t(id - 1)];
   p._round = lap(id)._round;
   if (p.Round) p.Round->text = lap_text(p._round);
 }
 
 void RaceUI2Players::on_finished(int id) {
-  Player_times& p = players[std::size_t(id - 1)];
+  PlayerTimes& p = players[std::size_t(id - 1)];
   p._round = lap(id)._round;
   total_time.emit(p.time_total, id);
 }
 
 void RaceUI2Players::on_clock_tick() {
   for (int id = 1; id <= 2; ++id) {
-    Player_times& p = players[std::size_t(id - 1)];
-    const Lap_state& l = lap(id);
+    PlayerTimes& p = players[std::size_t(id - 1)];
+    const LapState& l = lap(id);
     p.time = l.clock;
     if (l._round >= 1 && !l._raceOver && p.RoundTime)
       p.RoundTime->text = eng::tr("TIME_2P_RACE") + format_time(l.clock + p.time_total) + kSuffix;
@@ -108,10 +108,10 @@ void RaceUI2Players::on_clock_tick() {
 
 std::unique_ptr<RaceUI2Players> make_RaceUI2Players() {
   auto ui = std::make_unique<RaceUI2Players>();
-  for (const Race_font& f : ui->screen_fonts)
+  for (const RaceFont& f : ui->screen_fonts)
     eng::fonts().define(f.name, f.size, true);
   for (int i = 0; i < 2; ++i) {
-    for (const Label_place& p : kLabels) {
+    for (const LabelPlace& p : kLabels) {
       auto* l = ui->add<eng::ui::Label>(suffix_name(p.name, i));
       l->set_rect({{kColumnX[i], p.y}, {kLabelWidth, kLabelHeight}});
       l->font = p.font;

@@ -10,7 +10,7 @@
 namespace game {
 
 // One player's times on the two-player time-attack screen.
-struct Player_times {
+struct PlayerTimes {
   Hundredths time = 0;  // lap clock
   Hundredths time_last_round = 0;
   Hundredths time_best = 0;
@@ -24,12 +24,12 @@ struct Player_times {
 
 // The two-player time attack (race mode 100): the same as RaceUI for players 1 and 2, each
 // with its own clock and labels; the hand-over names the player after the time.
-class RaceUI2Players : public Racing_screen {
+class RaceUI2Players : public RacingScreen {
  public:
   RaceUI2Players();
 
   // Index 0 player 1 (time, time_last_round, ... Round, RoundTime ...), 1 player 2 (time2, ...).
-  std::array<Player_times, 2> players;
+  std::array<PlayerTimes, 2> players;
 
   eng::Signal<Hundredths, int> best_time;   // time, player_id
   eng::Signal<Hundredths, int> total_time;  // time, player_id

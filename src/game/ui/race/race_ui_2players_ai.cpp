@@ -14,11 +14,11 @@ namespace {
 constexpr const char* kStartFont = "UI/Font_RaceUI2P_AI_start";
 constexpr const char* kTimesFont = "UI/Font_RaceUI2P_AI_times";
 
-struct Label_place {
+struct LabelPlace {
   const char* name;
   double y;
 };
-constexpr Label_place kLabels[] = {
+constexpr LabelPlace kLabels[] = {
     {"Round", 3}, {"RoundTime", 13}, {"RoundTimeLast", 22}, {"RacePosition", 31}};
 // Each player's column sits at the top right of its own half of the split screen, the gap
 // under that half's arrow.
@@ -34,16 +34,16 @@ std::string named(const char* base, int player) {
 
 }  // namespace
 
-const Slot_table RaceUI2Players_AI::kSlots{
+const SlotTable RaceUI2Players_AI::kSlots{
     {{"P1", 1}, {"P2", 2}, {"AI1", 3}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}}};
 
 RaceUI2Players_AI::RaceUI2Players_AI()
-    : Opponents_race_screen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
-                            {{kStartFont, 24, 20}}) {}
+    : OpponentsRaceScreen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
+                          {{kStartFont, 24, 20}}) {}
 
 void RaceUI2Players_AI::set_up_screen() {
   for (int p = 1; p <= 2; ++p) {
-    Race_ai_labels& l = labels[std::size_t(p - 1)];
+    RaceAiLabels& l = labels[std::size_t(p - 1)];
     l.Round = get<eng::ui::Label>(named("Round", p));
     l.TotalTime = get<eng::ui::Label>(named("RoundTime", p));
     l.RoundTimeLast = get<eng::ui::Label>(named("RoundTimeLast", p));
@@ -55,7 +55,7 @@ void RaceUI2Players_AI::set_up_screen() {
     t->timeout.connect(this, [this] { _on_MidTimer_timeout(); });
   if (eng::Timer* t = labels[1].MidTimer)
     t->timeout.connect(this, [this] { _on_MidTimer2_timeout(); });
-  Opponents_race_screen::set_up_screen();
+  OpponentsRaceScreen::set_up_screen();
 }
 
 void RaceUI2Players_AI::_on_MidTimer_timeout() {
@@ -71,7 +71,7 @@ std::unique_ptr<RaceUI2Players_AI> make_RaceUI2Players_AI() {
   auto ui = std::make_unique<RaceUI2Players_AI>();
   for (int p = 1; p <= 2; ++p) {
     const std::size_t i = std::size_t(p - 1);
-    for (const Label_place& place : kLabels) {
+    for (const LabelPlace& place : kLabels) {
       auto* l = ui->add<eng::ui::Label>(named(place.name, p));
       l->set_rect({{kColumnX[i], place.y}, {kLabelWidth, kLabelHeight}});
       l->font = kTimesFont;

@@ -9,7 +9,7 @@ namespace game {
 
 // Race mode 101: players 1 and 2 in split screen against four opponents (the level leaves
 // Opponent2 out of every two-player race). Split times come from the mid-race line only.
-class RaceUI2Players_AI : public Opponents_race_screen {
+class RaceUI2Players_AI : public OpponentsRaceScreen {
  public:
   RaceUI2Players_AI();
 
@@ -19,7 +19,7 @@ class RaceUI2Players_AI : public Opponents_race_screen {
   void _on_MidTimer_timeout();
   void _on_MidTimer2_timeout();
 
-  static const Slot_table kSlots;
+  static const SlotTable kSlots;
 
  protected:
   bool splits_at_line() const override { return false; }

@@ -26,10 +26,10 @@ const char* player_code(int player) {
 
 // --- shared by both screens ----------------------------------------------------------------------
 
-Opponents_race_screen::Opponents_race_screen(std::string name, RaceMode race_mode,
-                                             const Slot_table& table, int shown, Race_ai_style look,
-                                             std::vector<Race_font> fonts)
-    : Racing_screen(std::move(name), race_mode, "TEXT_START", std::move(fonts)),
+OpponentsRaceScreen::OpponentsRaceScreen(std::string name, RaceMode race_mode,
+                                         const SlotTable& table, int shown, RaceAiStyle look,
+                                         std::vector<RaceFont> fonts)
+    : RacingScreen(std::move(name), race_mode, "TEXT_START", std::move(fonts)),
       slots(table),
       players(shown),
       style(look) {
@@ -39,26 +39,26 @@ Opponents_race_screen::Opponents_race_screen(std::string name, RaceMode race_mod
   }
 }
 
-int Opponents_race_screen::slot_of(int racer_id) const {
+int OpponentsRaceScreen::slot_of(int racer_id) const {
   for (int i = 0; i < kRaceSlots; ++i)
     if (slots[std::size_t(i)].racer_id == racer_id) return i;
   return -1;
 }
 
-int Opponents_race_screen::place_of(const std::string& code) const {
+int OpponentsRaceScreen::place_of(const std::string& code) const {
   const auto it = std::find(position_list.begin(), position_list.end(), code);
   return it == position_list.end() ? 0 : int(it - position_list.begin()) + 1;
 }
 
-std::string Opponents_race_screen::lap_text(int lap) const {
+std::string OpponentsRaceScreen::lap_text(int lap) const {
   const Stats_Signals* s = stats();
   return eng::tr("ROUND") + std::to_string(lap) + style.lap_separator +
          std::to_string(s ? s->max_rounds : 0);
 }
 
-void Opponents_race_screen::set_up_screen() {
+void OpponentsRaceScreen::set_up_screen() {
   for (int p = 1; p <= players; ++p) {
-    Race_ai_labels& l = labels[std::size_t(p - 1)];
+    RaceAiLabels& l = labels[std::size_t(p - 1)];
     if (l.Round) l.Round->text = lap_text(0);
     if (l.TotalTime) l.TotalTime->text = eng::tr("TIME_2P_RACE") + "0" + style.zero_suffix;
     if (l.RoundTimeLast) l.RoundTimeLast->text = eng::tr("LAST") + "0" + style.zero_suffix;
@@ -66,11 +66,11 @@ void Opponents_race_screen::set_up_screen() {
     if (l.MidTimer) l.MidTimer->stop();
   }
   show_places();
-  Racing_screen::set_up_screen();
+  RacingScreen::set_up_screen();
 }
 
-void Opponents_race_screen::subscribe() {
-  Racing_screen::subscribe();
+void OpponentsRaceScreen::subscribe() {
+  RacingScreen::subscribe();
   // The lap base has already cleared the flags when these run; they add the splits and places.
   Bus& bus = stats()->bus;
   bus.race.round_mid_reached.connect(this, [this](int id) { reset_round_started(id); });
@@ -79,49 +79,49 @@ void Opponents_race_screen::subscribe() {
                                         [this](int id, double p) { update_race_progress(id, p); });
 }
 
-bool Opponents_race_screen::ignores_zone_arrows(int player_id) const {
+bool OpponentsRaceScreen::ignores_zone_arrows(int player_id) const {
   const Stats_Signals* s = stats();
   return s && is_player(player_id) && s->wrongDir[std::size_t(player_id - 1)];
 }
 
-bool Opponents_race_screen::keeps_lap_open(int racer_id) const {
+bool OpponentsRaceScreen::keeps_lap_open(int racer_id) const {
   // A mid-line crossing made while driving the wrong way must not arm the next lap.
   return ignores_zone_arrows(racer_id);
 }
 
-bool Opponents_race_screen::anyone_finished() const {
+bool OpponentsRaceScreen::anyone_finished() const {
   return std::any_of(slots.begin(), slots.end(),
-                     [this](const Racer_slot& s) { return lap(s.racer_id)._raceOver; });
+                     [this](const RacerSlot& s) { return lap(s.racer_id)._raceOver; });
 }
 
-void Opponents_race_screen::_physics_process(double delta) {
+void OpponentsRaceScreen::_physics_process(double delta) {
   if (running() && clocks_started) {
     const Hundredths d = race_clock_step(delta);
     if (!anyone_finished()) time_total += d;
     for (int i = 0; i < kRaceSlots; ++i)
       if (!lap(slots[std::size_t(i)].racer_id)._raceOver) time_total_player[std::size_t(i)] += d;
   }
-  Racing_screen::_physics_process(delta);
+  RacingScreen::_physics_process(delta);
 }
 
-void Opponents_race_screen::on_clock_tick() {
+void OpponentsRaceScreen::on_clock_tick() {
   if (!clocks_started) return;
   for (int p = 1; p <= players; ++p) {
-    Race_ai_labels& l = labels[std::size_t(p - 1)];
+    RaceAiLabels& l = labels[std::size_t(p - 1)];
     if (!lap(p)._raceOver && l.TotalTime)
       l.TotalTime->text = eng::tr("TIME_2P_RACE") +
                           format_time(time_total_player[std::size_t(slot_of(p))]) + kRunningSuffix;
   }
 }
 
-void Opponents_race_screen::on_run_up(int id) {
+void OpponentsRaceScreen::on_run_up(int id) {
   if (!is_player(id)) return;
   time_last_round[std::size_t(id - 1)] = 0;
   if (eng::ui::Label* l = labels[std::size_t(id - 1)].RoundTimeLast)
     l->text = eng::tr("LAST") + format_time(0) + kRunningSuffix;
 }
 
-void Opponents_race_screen::on_lap_closed(int id, Hundredths lap_time) {
+void OpponentsRaceScreen::on_lap_closed(int id, Hundredths lap_time) {
   if (splits_at_line()) take_split(id);
   if (is_player(id)) {
     time_last_round[std::size_t(id - 1)] = lap_time;
@@ -133,12 +133,12 @@ void Opponents_race_screen::on_lap_closed(int id, Hundredths lap_time) {
   if (splits_at_line()) gap_rule(id);
 }
 
-void Opponents_race_screen::on_lap_started(int id) {
+void OpponentsRaceScreen::on_lap_started(int id) {
   if (!is_player(id)) return;
   if (eng::ui::Label* l = labels[std::size_t(id - 1)].Round) l->text = lap_text(lap(id)._round);
 }
 
-void Opponents_race_screen::on_finished(int id) {
+void OpponentsRaceScreen::on_finished(int id) {
   // The lap base has sent the bus finish: this racer's clocks and, with the first finish, the
   // winning time have stopped, and its place went out from raceOver. Nothing moved the clocks
   // since the crossing, so the gap is the one at the line.
@@ -151,33 +151,33 @@ void Opponents_race_screen::on_finished(int id) {
   total_time_race.emit(id, time_total, plus, position_list);
 }
 
-void Opponents_race_screen::take_split(int id) {
+void OpponentsRaceScreen::take_split(int id) {
   const int slot = slot_of(id);
   if (slot >= 0) midTime[std::size_t(slot)] = time_total_player[std::size_t(slot)];
 }
 
-void Opponents_race_screen::reset_round_started(int id) {
+void OpponentsRaceScreen::reset_round_started(int id) {
   if (slot_of(id) < 0) return;
-  Racing_screen::reset_round_started(id);
+  RacingScreen::reset_round_started(id);
   take_split(id);
   gap_rule(id);
 }
 
-void Opponents_race_screen::raceOver(int id) {
+void OpponentsRaceScreen::raceOver(int id) {
   if (slot_of(id) < 0) return;
-  Racing_screen::raceOver(id);
+  RacingScreen::raceOver(id);
   position.emit(id, endposition);
   ++endposition;
 }
 
-Hundredths Opponents_race_screen::get_first_time() const {
-  const auto it = std::find_if(slots.begin(), slots.end(), [this](const Racer_slot& s) {
+Hundredths OpponentsRaceScreen::get_first_time() const {
+  const auto it = std::find_if(slots.begin(), slots.end(), [this](const RacerSlot& s) {
     return !position_list.empty() && position_list.front() == s.code;
   });
   return it == slots.end() ? 0 : midTime[std::size_t(it - slots.begin())];
 }
 
-void Opponents_race_screen::gap_rule(int id) {
+void OpponentsRaceScreen::gap_rule(int id) {
   const int slot = slot_of(id);
   if (slot < 0 || position_list.size() < 2) return;
   const Hundredths split = midTime[std::size_t(slot)];
@@ -201,20 +201,20 @@ void Opponents_race_screen::gap_rule(int id) {
   }
 }
 
-void Opponents_race_screen::show_gap(int player, char sign, Hundredths gap) {
-  Race_ai_labels& l = labels[std::size_t(player - 1)];
+void OpponentsRaceScreen::show_gap(int player, char sign, Hundredths gap) {
+  RaceAiLabels& l = labels[std::size_t(player - 1)];
   if (!l.MidTime) return;
   l.MidTime->text = std::string(1, sign) + format_time(gap) + style.gap_suffix;
   l.MidTime->show();
   if (l.MidTimer) l.MidTimer->start(kGapSeconds);
 }
 
-void Opponents_race_screen::hide_gap(int player) {
+void OpponentsRaceScreen::hide_gap(int player) {
   if (player < 1 || player > players) return;
   if (eng::ui::Label* l = labels[std::size_t(player - 1)].MidTime) l->hide();
 }
 
-void Opponents_race_screen::update_race_progress(int racer_id, double value) {
+void OpponentsRaceScreen::update_race_progress(int racer_id, double value) {
   // A value that does not compare would leave the sort without an order.
   if (!std::isfinite(value)) return;
   const int slot = slot_of(racer_id);
@@ -222,16 +222,16 @@ void Opponents_race_screen::update_race_progress(int racer_id, double value) {
   position_players();
 }
 
-void Opponents_race_screen::position_players() {
+void OpponentsRaceScreen::position_players() {
   auto sorted = progress;
   std::stable_sort(sorted.begin(), sorted.end(), sort_placements);
   position_list.clear();
-  for (const Progress_entry& e : sorted)
+  for (const ProgressEntry& e : sorted)
     position_list.push_back(e.player);
   show_places();
 }
 
-void Opponents_race_screen::show_places() {
+void OpponentsRaceScreen::show_places() {
   for (int p = 1; p <= players; ++p)
     if (eng::ui::Label* l = labels[std::size_t(p - 1)].RacePosition)
       l->text = eng::tr("POSITION") + std::to_string(place_of(player_code(p))) + style.place_of;
@@ -244,12 +244,12 @@ namespace {
 constexpr const char* kStartFont = "UI/Font_RaceUI_AI_start";
 constexpr const char* kTimesFont = "UI/Font_RaceUI_AI_times";
 
-struct Label_place {
+struct LabelPlace {
   const char* name;
   double y;
 };
 // Down the top-right corner like the time attack, clear of the energy bar on the left.
-constexpr Label_place kLabels[] = {
+constexpr LabelPlace kLabels[] = {
     {"Round", 3}, {"TotalTime", 14}, {"RoundTimeLast", 24}, {"RacePosition", 34}};
 constexpr double kLabelX = 222, kLabelWidth = 95, kLabelHeight = 10;
 // The gap shows under the arrow, where the eye already is.
@@ -257,15 +257,15 @@ constexpr eng::Rect2 kGapRect{{110, 36}, {100, 10}};
 
 }  // namespace
 
-const Slot_table RaceUI_AI::kSlots{
+const SlotTable RaceUI_AI::kSlots{
     {{"P1", 1}, {"AI1", 3}, {"AI2", 4}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}}};
 
 RaceUI_AI::RaceUI_AI()
-    : Opponents_race_screen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
-                            {{kStartFont, 24, 20}}) {}
+    : OpponentsRaceScreen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
+                          {{kStartFont, 24, 20}}) {}
 
 void RaceUI_AI::set_up_screen() {
-  Race_ai_labels& l = labels[0];
+  RaceAiLabels& l = labels[0];
   l.Round = get<eng::ui::Label>("Round");
   l.TotalTime = get<eng::ui::Label>("TotalTime");
   l.RoundTimeLast = get<eng::ui::Label>("RoundTimeLast");
@@ -273,7 +273,7 @@ void RaceUI_AI::set_up_screen() {
   l.MidTime = get<eng::ui::Label>("MidTime");
   l.MidTimer = get<eng::Timer>("MidTimer");
   if (l.MidTimer) l.MidTimer->timeout.connect(this, [this] { _on_MidTimer_timeout(); });
-  Opponents_race_screen::set_up_screen();
+  OpponentsRaceScreen::set_up_screen();
 }
 
 void RaceUI_AI::_on_MidTimer_timeout() {
@@ -283,7 +283,7 @@ void RaceUI_AI::_on_MidTimer_timeout() {
 std::unique_ptr<RaceUI_AI> make_RaceUI_AI() {
   eng::fonts().define(kTimesFont, 8, true);
   auto ui = std::make_unique<RaceUI_AI>();
-  for (const Label_place& p : kLabels) {
+  for (const LabelPlace& p : kLabels) {
     auto* l = ui->add<eng::ui::Label>(p.name);
     l->set_rect({{kLabelX, p.y}, {kLabelWidth, kLabelHeight}});
     l->font = kTimesFont;

@@ -11,15 +11,15 @@
 namespace game {
 
 // One racer of a race against the opponents: the code the placement list holds and its id.
-struct Racer_slot {
+struct RacerSlot {
   const char* code;
   int racer_id;
 };
 inline constexpr int kRaceSlots = 6;
-using Slot_table = std::array<Racer_slot, kRaceSlots>;
+using SlotTable = std::array<RacerSlot, kRaceSlots>;
 
 // The texts a player's labels are joined with; the split screen has less room.
-struct Race_ai_style {
+struct RaceAiStyle {
   const char* lap_separator;  // between lap count and laps of the race
   const char* place_of;       // after the place
   const char* gap_suffix;     // after a gap
@@ -27,7 +27,7 @@ struct Race_ai_style {
 };
 
 // The labels of one player on a race screen against the opponents; missing ones are nullptr.
-struct Race_ai_labels {
+struct RaceAiLabels {
   eng::ui::Label* Round = nullptr;
   eng::ui::Label* TotalTime = nullptr;  // RoundTime / RoundTime2 on the split screen
   eng::ui::Label* RoundTimeLast = nullptr;
@@ -39,22 +39,22 @@ struct Race_ai_labels {
 // What both race screens against the opponents share: lap and total clocks for six racers from
 // GO on, live places by the progress the level reports, the split-time gap labels, the places
 // by order of arrival and the hand-over of every finisher to the results screen.
-class Opponents_race_screen : public Racing_screen {
+class OpponentsRaceScreen : public RacingScreen {
  public:
-  struct Progress_entry {
+  struct ProgressEntry {
     std::string player;  // racer code
     double progress = 0;
   };
 
-  Opponents_race_screen(std::string name, RaceMode race_mode, const Slot_table& slots, int players,
-                        Race_ai_style style, std::vector<Race_font> fonts);
+  OpponentsRaceScreen(std::string name, RaceMode race_mode, const SlotTable& slots, int players,
+                      RaceAiStyle style, std::vector<RaceFont> fonts);
 
-  const Slot_table slots;
+  const SlotTable slots;
   const int players;  // 1 or 2 players shown
-  const Race_ai_style style;
+  const RaceAiStyle style;
 
   // Per slot, in slot order.
-  std::array<Progress_entry, kRaceSlots> progress;
+  std::array<ProgressEntry, kRaceSlots> progress;
   std::array<Hundredths, kRaceSlots> time_total_player{};
   std::array<Hundredths, kRaceSlots> midTime{};
   std::array<Hundredths, kRaceSlots> timePlus{};
@@ -70,7 +70,7 @@ class Opponents_race_screen : public Racing_screen {
   int endposition = 1;
   bool clocks_started = false;
 
-  std::array<Race_ai_labels, 2> labels;
+  std::array<RaceAiLabels, 2> labels;
 
   // position(player_id, endposition): the racer finished in this place, by order of arrival.
   eng::Signal<int, int> position;
@@ -90,7 +90,7 @@ class Opponents_race_screen : public Racing_screen {
   void update_race_progress(int racer_id, double _progress);
 
   void position_players();
-  static bool sort_placements(const Progress_entry& a, const Progress_entry& b) {
+  static bool sort_placements(const ProgressEntry& a, const ProgressEntry& b) {
     return a.progress > b.progress;
   }
   Hundredths get_first_time() const;
@@ -130,7 +130,7 @@ class Opponents_race_screen : public Racing_screen {
 };
 
 // Player 1 against the five opponents.
-class RaceUI_AI : public Opponents_race_screen {
+class RaceUI_AI : public OpponentsRaceScreen {
  public:
   RaceUI_AI();
 
@@ -139,7 +139,7 @@ class RaceUI_AI : public Opponents_race_screen {
 
   void _on_MidTimer_timeout();
 
-  static const Slot_table kSlots;
+  static const SlotTable kSlots;
 
  protected:
   bool splits_at_line() const override { return true; }

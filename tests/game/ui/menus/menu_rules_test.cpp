@@ -92,7 +92,7 @@ TEST(MusicVolume, StepsOnWholeTenthsAndSilencesAtZero) {
   struct Case {
     double ui, db;
     bool right;
-    Volume_step expected;
+    VolumeStep expected;
   };
   const Case cases[] = {
       {0.5, -10, true, {0.6, -8, -8, true}},
@@ -107,7 +107,7 @@ TEST(MusicVolume, StepsOnWholeTenthsAndSilencesAtZero) {
       {0.30000001, -16, false, {0.2, -18, -18, true}},
   };
   for (const Case& c : cases) {
-    const Volume_step v = volume_step(c.ui, c.db, c.right);
+    const VolumeStep v = volume_step(c.ui, c.db, c.right);
     EXPECT_DOUBLE_EQ(v.ui, c.expected.ui) << c.ui << (c.right ? " right" : " left");
     EXPECT_DOUBLE_EQ(v.db, c.expected.db) << c.ui;
     EXPECT_EQ(v.changed, c.expected.changed) << c.ui;
@@ -118,7 +118,7 @@ TEST(MusicVolume, StepsOnWholeTenthsAndSilencesAtZero) {
   // Ten steps up from silence land exactly on the top.
   double ui = 0.0, db = -20;
   for (int i = 0; i < 10; ++i) {
-    const Volume_step v = volume_step(ui, db, true);
+    const VolumeStep v = volume_step(ui, db, true);
     ui = v.ui;
     db = v.db;
   }

@@ -242,8 +242,8 @@ TEST_F(TrackSelectScreen, CollectModesShowTheirCountAndHideTheLaps) {
 
 TEST_F(TrackSelectScreen, OnlyTheCurrentPreviewPlaysAndLoopsAndResumes) {
   start();
-  game::Track_preview* marvin = screen->previews[0];
-  game::Track_preview* eddy = screen->previews[1];
+  game::TrackPreview* marvin = screen->previews[0];
+  game::TrackPreview* eddy = screen->previews[1];
   ASSERT_FALSE(marvin->frames.empty());
   EXPECT_TRUE(marvin->visible);
   EXPECT_TRUE(marvin->is_playing());

@@ -328,7 +328,7 @@ TEST_F(TitleScreen, CodeFieldMatchesExactlyAndStaysOpen) {
 
 TEST_F(TitleScreen, LinkButtonsOpenTheirPagesOnlyWhileTheMainScreenIsFree) {
   start();
-  for (game::Link_button* l : title->links) {
+  for (game::LinkButton* l : title->links) {
     ASSERT_TRUE(l);
     l->press();
   }
@@ -336,7 +336,7 @@ TEST_F(TitleScreen, LinkButtonsOpenTheirPagesOnlyWhileTheMainScreenIsFree) {
   for (const std::string& url : os.opened)
     EXPECT_TRUE(url.rfind("https://", 0) == 0) << url;
   title->_on_Quit_pressed();
-  for (game::Link_button* l : title->links)
+  for (game::LinkButton* l : title->links)
     EXPECT_TRUE(l->is_disabled());
   EXPECT_FALSE(save_exists() && saved("Vibrations") != 1);
 }
@@ -351,7 +351,7 @@ TEST(ProfileLinks, OnlyWebAddressesAreKept) {
   EXPECT_EQ(links.at("Twitter"), "http://c.example/");
   EXPECT_TRUE(game::parse_profile_links("[1, 2]", "test").empty());
   EXPECT_TRUE(game::parse_profile_links("{not json", "test").empty());
-  game::Link_button bad("Youtube", "file:///etc/passwd");
+  game::LinkButton bad("Youtube", "file:///etc/passwd");
   EXPECT_FALSE(bad.open());
 }
 

@@ -39,7 +39,7 @@ class FinishTest : public ui_test::UiTest {
     return l ? l->text : "<missing>";
   }
   int sounds() const { return finish->newRecordSound->plays(); }
-  bool blinking(const game::Result_panel& p) const { return p.blink->is_playing(); }
+  bool blinking(const game::ResultPanel& p) const { return p.blink->is_playing(); }
   void race(bool moving) { stats->allow_movement.fill(moving); }
 };
 

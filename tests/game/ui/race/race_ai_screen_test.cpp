@@ -46,7 +46,7 @@ class RaceAiTest : public ui_test::UiTest {
     start();
     return ui;
   }
-  void listen(game::Opponents_race_screen& ui) {
+  void listen(game::OpponentsRaceScreen& ui) {
     stats->bus.race.finish.connect(stats,
                                    [this](int id) { log.push_back(fmt::format("finish {}", id)); });
     ui.position.connect(&ui, [this](int id, int place) {

@@ -63,7 +63,7 @@ class RaceScreenTest : public ui_test::UiTest {
     return s && s->visible;
   }
   // Frames until the countdown label reads `text` (at most `limit`).
-  int frames_until(const game::Race_screen* ui, const std::string& text, int limit = 200) {
+  int frames_until(const game::RaceScreen* ui, const std::string& text, int limit = 200) {
     for (int f = 1; f <= limit; ++f) {
       step();
       if (ui->Start_counter->visible && ui->Start_counter->text == text) return f;
