@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/audio/sound_library.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ namespace fs = std::filesystem;
 class SoundLibraryTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("swivel_sound_lib_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test_support::fresh_test_dir("sound_lib");
     fs::create_directories(dir_ / "Items");
     lib_.set_data_dir(dir_.string());
     // The fake decoder tells files apart by their size in bytes.
@@ -77,6 +75,56 @@ TEST_F(SoundLibraryTest, MissIsRememberedAndReportedOnce) {
   EXPECT_EQ(generated_, 1);
   EXPECT_NE(err.find("Gone/Tune"), std::string::npos);
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// A miss stands only for the sources it was looked for in: a sound asked for before the game
+// gave the library its generator, data folder or decoder is made once they are there.
+TEST_F(SoundLibraryTest, NewSourceForgetsTheMissesButKeepsWhatWasMade) {
+  using Change = void (*)(eng::SoundLibrary&, const fs::path& dir);
+  const auto decoder = [](const std::string&) -> std::optional<eng::Sample> {
+    return eng::Sample(std::vector<float>(6, 0.5f));
+  };
+  const struct {
+    const char* source;
+    const char* name;
+    Change take, give;
+  } cases[] = {
+      {"generator", "Items/Unfiled", [](eng::SoundLibrary&, const fs::path&) {},
+       [](eng::SoundLibrary& lib, const fs::path&) {
+         lib.set_generator([](std::string_view) {
+           return std::make_shared<eng::Sample>(std::vector<float>(4, 0.1f));
+         });
+       }},
+      {"data folder", "Items/Late",
+       [](eng::SoundLibrary& lib, const fs::path&) { lib.set_data_dir(""); },
+       [](eng::SoundLibrary& lib, const fs::path& dir) { lib.set_data_dir(dir.string()); }},
+      {"decoder", "Items/Late",
+       [](eng::SoundLibrary& lib, const fs::path&) { lib.set_decoder({}); },
+       [](eng::SoundLibrary& lib, const fs::path&) {
+         lib.set_decoder([](const std::string&) -> std::optional<eng::Sample> {
+           return eng::Sample(std::vector<float>(6, 0.5f));
+         });
+       }},
+  };
+  write("Items/Late.ogg", 2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    eng::SoundLibrary lib;
+    lib.set_data_dir(dir_.string());
+    lib.set_decoder(decoder);
+    lib.put("Items/Kept", std::make_shared<eng::Sample>(std::vector<float>(8, 0.2f)));
+    const auto kept = lib.get("Items/Kept");
+    c.take(lib, dir_);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(lib.get(c.name), nullptr);
+    testing::internal::GetCapturedStderr();
+
+    c.give(lib, dir_);
+    const auto made = lib.get(c.name);
+    ASSERT_NE(made, nullptr) << "looked for again once the " << c.source << " is there";
+    EXPECT_EQ(lib.get(c.name), made);
+    EXPECT_EQ(lib.get("Items/Kept"), kept) << "a sound already made is still shared";
+  }
 }
 
 }  // namespace

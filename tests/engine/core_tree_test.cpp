@@ -210,13 +210,17 @@ TEST(Timer, OneShotStopsAndRepeatingRestarts) {
 }
 
 TEST(SceneTree, ReloadReplacesTheSceneAndOldSubscribersHearNothing) {
-  eng::Signal<int> bus;  // stands for a message on a global node
-  int heard_by_old = 0, heard_by_new = 0, builds = 0;
-  eng::scenes().add("Test/Reloadable", [&] {
+  // The registry outlives the test, so what its factory touches is owned by the factory.
+  struct Heard {
+    eng::Signal<int> bus;  // stands for a message on a global node
+    int by_old = 0, by_new = 0, builds = 0;
+  };
+  const auto heard = std::make_shared<Heard>();
+  eng::scenes().add("Test/Reloadable", [heard] {
     auto n = std::make_unique<Node>();
-    ++builds;
-    const bool first = builds == 1;
-    bus.connect(n.get(), [&, first](int) { ++(first ? heard_by_old : heard_by_new); });
+    const bool first = ++heard->builds == 1;
+    Heard* h = heard.get();
+    h->bus.connect(n.get(), [h, first](int) { ++(first ? h->by_old : h->by_new); });
     return n;
   });
   SceneTree tree;
@@ -226,12 +230,12 @@ TEST(SceneTree, ReloadReplacesTheSceneAndOldSubscribersHearNothing) {
   Node* before = tree.current_scene();
   eng::LifeWatch old = before->watch();
   tree.reload_current_scene();
-  bus.emit(1);  // still the old scene until the frame ends
+  heard->bus.emit(1);  // still the old scene until the frame ends
   tree.frame(0);
   EXPECT_TRUE(old.expired());
-  bus.emit(2);
-  EXPECT_EQ(heard_by_old, 1);
-  EXPECT_EQ(heard_by_new, 1);
+  heard->bus.emit(2);
+  EXPECT_EQ(heard->by_old, 1);
+  EXPECT_EQ(heard->by_new, 1);
   EXPECT_FALSE(tree.change_scene("No/Such_Scene"));
 }
 

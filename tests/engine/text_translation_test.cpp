@@ -1,4 +1,5 @@
 #include "engine/text/translation_table.h"
+#include "support/test_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -120,8 +121,7 @@ TEST(TranslationTable, ReloadReplacesTheTableAndKeepsAValidLocale) {
 }
 
 TEST(TranslationTable, LoadsFromFileAndReportsAMissingOne) {
-  const auto dir = std::filesystem::temp_directory_path() / "swivel_text_test";
-  std::filesystem::create_directories(dir);
+  const auto dir = test_support::fresh_test_dir("text");
   const auto path = dir / "translations.csv";
   std::ofstream(path, std::ios::binary) << kTable;
   TranslationTable t;

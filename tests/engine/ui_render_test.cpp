@@ -29,7 +29,6 @@ class UiRender : public UiTest {
  public:
   void SetUp() override {
     UiTest::SetUp();
-    saved_theme = theme();
     pictures().set_generator([](std::string_view n) { return art::make_picture(n); });
     fonts().set_measurer(&text);
     fonts().define("UI/Font_test_menu", 9);
@@ -53,8 +52,6 @@ class UiRender : public UiTest {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     fonts().set_measurer(nullptr);
-    pictures().set_generator({});
-    theme() = saved_theme;
   }
   const Image& draw() {
     RenderFrame f;
@@ -81,7 +78,6 @@ class UiRender : public UiTest {
     return -1;
   }
 
-  Theme saved_theme;
   sdl::SdlText text;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;

@@ -54,7 +54,7 @@ void register_scene() {
 }
 
 void Arena::SetUp() {
-  open_run("swivel_arena_");
+  open_run("arena");
   register_scene();
 }
 

@@ -1,12 +1,15 @@
 #include "headless_run.h"
 
 #include "art/art.h"
+#include "art/sound/sound_art.h"
+#include "engine/audio/sound_library.h"
 #include "engine/core/physics_stepper.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/static_body_2d.h"
 #include "engine/render/picture_library.h"
 #include "game/app/controls.h"
 #include "game/state/layers.h"
+#include "support/test_dir.h"
 
 namespace headless {
 
@@ -28,12 +31,10 @@ void add_room_walls(eng::Node& parent, const Room_walls& r) {
 }
 
 void Run::open_run(const std::string& prefix) {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  dir = std::filesystem::temp_directory_path() /
-        (prefix + info->test_suite_name() + "_" + info->name());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
+  dir = test_support::fresh_test_dir(prefix);
+  // The game's own pictures and sounds, as the program has them.
   eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
+  eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
   eng::attach_physics(tree, world);
   tree.set_virtual_clock(true);
   game::load_default_actions(tree.input());

@@ -1,8 +1,8 @@
 #pragma once
 
 // What every scene test fixture sets up before its room: a user data folder of its own, the
-// physics world, the default controls and the global state node, on the virtual clock with the
-// input latches consumed as the program's loop does.
+// game's generated pictures and sounds, the physics world, the default controls and the global
+// state node, on the virtual clock with the input latches consumed as the program's loop does.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,7 @@ void add_room_walls(eng::Node& parent, const Room_walls& walls);
 
 class Run : public ::testing::Test {
  protected:
-  // The folder is the temp folder's `prefix` + suite + test name, emptied first.
+  // The save folder is a fresh test folder tagged `prefix`.
   void open_run(const std::string& prefix);
 
   // Runs whole frames of 1/60 s (one physics step each).

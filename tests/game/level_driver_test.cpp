@@ -112,6 +112,25 @@ TEST_F(LevelTest, SeasonsKeepTheirDecorationAndTints) {
   }
 }
 
+TEST_F(LevelTest, TheFloorIsBakedOnceAndAgainWhenThePicturesAreEmptied) {
+  const auto floor_picture = [this] {
+    const auto* floor = dynamic_cast<const eng::Sprite2D*>(find("Floor"));
+    return floor ? eng::pictures().image(floor->texture) : nullptr;
+  };
+  start();
+  const eng::Image* baked = floor_picture();
+  ASSERT_NE(baked, nullptr);
+  ASSERT_FALSE(baked->empty());
+  const int width = baked->width();
+  start();
+  EXPECT_EQ(floor_picture(), baked) << "a restart reuses the baked floor";
+  eng::pictures().clear();
+  start();
+  const eng::Image* again = floor_picture();
+  ASSERT_NE(again, nullptr) << "an emptied library gets the floor baked again";
+  EXPECT_EQ(again->width(), width);
+}
+
 TEST_F(LevelTest, OnePlayerKeepsItsRacersAndScreensAndFollowsPlayerOne) {
   stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;

@@ -25,7 +25,7 @@ class LevelTest : public headless::Run {
   void SetUp() override {
     // The level's pictures by file name come from the game's data folder.
     eng::pictures().set_data_dir(SWIVEL_TEST_DATA_DIR);
-    open_run("swivel_level_");
+    open_run("level");
     game::register_level_scenes();
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
@@ -34,7 +34,7 @@ class LevelTest : public headless::Run {
   // set before.
   void start(bool split = false, int track = 0) {
     const std::string scene = "Level/Home_Level" + std::to_string(track) + (split ? "_split" : "");
-    ASSERT_TRUE(tree.start_scene(scene));
+    ASSERT_TRUE(tree.start_scene(scene)) << scene << " does not start: is its map in data/levels?";
     level = dynamic_cast<game::Home_Level*>(tree.current_scene());
     if (!level && tree.current_scene())
       level = dynamic_cast<game::Home_Level*>(tree.current_scene()->find_child("Home_Level"));

@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "arena.h"
-#include "art/sound/sound_art.h"
 #include "engine/anim/animated_sprite2d.h"
-#include "engine/audio/sound_library.h"
 #include "engine/core/timer.h"
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
@@ -41,7 +39,6 @@ class Pickups : public Arena {
  protected:
   void SetUp() override {
     Arena::SetUp();
-    eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
     stats->bus.haptics.vibrate.connect(stats, [this](int id, int pattern, int device) {
       messages.push_back("vibrate " + std::to_string(id) + " " + std::to_string(pattern) + " " +
                          std::to_string(device));

@@ -23,10 +23,7 @@ class SoundObjects : public ::testing::Test {
     tree.set_initial_scene(std::make_unique<eng::Node>("Level"));
     holder = tree.current_scene()->add<eng::Node>("Pickup");
   }
-  void TearDown() override {
-    tree.shutdown();
-    eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
-  }
+  void TearDown() override { tree.shutdown(); }
   void frame(bool sound_runs = true) {
     if (sound_runs) eng::mixer().advance(eng::kMixRate / 60);
     tree.frame(eng::SceneTree::kPhysicsDt);

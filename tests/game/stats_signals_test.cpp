@@ -10,6 +10,7 @@
 #include "game/state/bus/seating.h"
 #include "game/state/bus/selection.h"
 #include "game/state/stats_signals.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -23,13 +24,7 @@ struct StatsFixture : ::testing::Test {
   Stats_Signals* stats = nullptr;
   std::vector<std::string> log;
 
-  void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("swivel_stats_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
+  void SetUp() override { dir = test_support::fresh_test_dir("stats"); }
   void start() {
     stats = static_cast<Stats_Signals*>(
         tree.add_global(std::make_unique<Stats_Signals>(dir, game::BuildFlags{})));

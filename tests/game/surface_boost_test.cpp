@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "arena.h"
-#include "art/sound/sound_art.h"
 #include "engine/anim/animated_sprite2d.h"
-#include "engine/audio/sound_library.h"
 #include "engine/core/timer.h"
 #include "game/items/collectible.h"
 #include "game/sounds/one_shot_sound.h"
@@ -138,7 +136,6 @@ class Surfaces : public Arena {
  protected:
   void SetUp() override {
     Arena::SetUp();
-    eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
     start();
     allow_movement();
     step();

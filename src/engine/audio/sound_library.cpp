@@ -19,6 +19,25 @@ SoundLibrary& sounds() {
   return lib;
 }
 
+void SoundLibrary::set_data_dir(std::string dir) {
+  data_dir_ = std::move(dir);
+  forget_misses();
+}
+
+void SoundLibrary::set_decoder(Decoder d) {
+  decoder_ = std::move(d);
+  forget_misses();
+}
+
+void SoundLibrary::set_generator(Generator g) {
+  generator_ = std::move(g);
+  forget_misses();
+}
+
+void SoundLibrary::forget_misses() {
+  std::erase_if(entries_, [](const auto& entry) { return entry.second == nullptr; });
+}
+
 std::optional<Sample> SoundLibrary::load_file(const std::string& name) const {
   if (!decoder_ || data_dir_.empty()) return std::nullopt;
   namespace fs = std::filesystem;

@@ -20,10 +20,11 @@ class SoundLibrary {
   using Decoder = std::function<std::optional<Sample>(const std::string& path)>;
   using Generator = std::function<AudioSourcePtr(std::string_view name)>;
 
-  void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
+  // A new source of sounds forgets the names nothing could make, so they are looked for again.
+  void set_data_dir(std::string dir);
   const std::string& data_dir() const { return data_dir_; }
-  void set_decoder(Decoder d) { decoder_ = std::move(d); }
-  void set_generator(Generator g) { generator_ = std::move(g); }
+  void set_decoder(Decoder d);
+  void set_generator(Generator g);
 
   // The sound, made on first request; null (and one message) when nothing can make it.
   AudioSourcePtr get(std::string_view name);
@@ -34,6 +35,7 @@ class SoundLibrary {
 
  private:
   std::optional<Sample> load_file(const std::string& name) const;
+  void forget_misses();
 
   std::string data_dir_;
   Decoder decoder_;

@@ -31,6 +31,11 @@ TextureId PictureLibrary::get(std::string_view name) {
   return put(name, std::move(*img));
 }
 
+TextureId PictureLibrary::find(std::string_view name) const {
+  const auto it = by_name_.find(std::string(name));
+  return it == by_name_.end() ? 0 : it->second;
+}
+
 TextureId PictureLibrary::put(std::string_view name, Image image) {
   const std::string key(name);
   if (auto it = by_name_.find(key); it != by_name_.end()) {

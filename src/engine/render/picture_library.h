@@ -31,6 +31,8 @@ class PictureLibrary {
 
   // The picture's id, making it on first request; 0 (and one message) when nothing can make it.
   TextureId get(std::string_view name);
+  // The picture's id if the library holds it already, else 0; makes nothing and says nothing.
+  TextureId find(std::string_view name) const;
   // Adds or replaces a picture made at run time (a rendered preview, a light texture).
   TextureId put(std::string_view name, Image image);
   const Image* image(TextureId id) const;

@@ -78,6 +78,10 @@ std::optional<double> nav_score(const Rect2& from, const Rect2& to, Side side) {
 
 }  // namespace
 
+void reset_ui_state() {
+  state() = UiState{};
+}
+
 std::optional<PointerEvent> pointer_event(const InputEvent& event) {
   using K = PointerEvent::Kind;
   if (const auto* m = std::get_if<MouseButtonEvent>(&event)) {

@@ -121,4 +121,8 @@ class Control : public CanvasItem {
 // Moves the focus from the focus owner as if the player pressed that direction; true if it moved.
 bool move_focus(Side side);
 
+// Forgets the focus, the hovered control and the stick pushes seen, as at the start of the
+// program. The pushes are kept by frame number, and a new scene tree counts its frames from 0.
+void reset_ui_state();
+
 }  // namespace eng::ui

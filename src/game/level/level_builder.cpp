@@ -4,7 +4,6 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
-#include <set>
 
 #include <fmt/core.h>
 
@@ -348,20 +347,12 @@ bool add_layer_walls(const tiled::Map& map, const tiled::Layer& layer, eng::Node
   return true;
 }
 
-std::set<std::string>& baked_names() {
-  static std::set<std::string> names;
-  return names;
-}
-
 void add_tile_layer(const tiled::Map& map, const tiled::Layer& layer, eng::Node& parent) {
-  // The floor of a map is baked once per run; a restart reuses the picture.
+  // The floor of a map is baked once and kept in the library; a restart reuses the picture, and
+  // an emptied library gets it baked again.
   const std::string picture = fmt::format("{}#{}", map.path, layer.name);
-  eng::TextureId tex = 0;
-  if (baked_names().insert(picture).second) {
-    tex = eng::pictures().put(picture, tiled::bake_tile_layer(map, layer, tileset_picture));
-  } else {
-    tex = eng::pictures().get(picture);
-  }
+  eng::TextureId tex = eng::pictures().find(picture);
+  if (!tex) tex = eng::pictures().put(picture, tiled::bake_tile_layer(map, layer, tileset_picture));
   auto* sprite = parent.add<eng::Sprite2D>(layer.name);
   sprite->texture = tex;
   sprite->centered = false;

@@ -87,9 +87,6 @@ class MenuTest : public ::testing::Test {
     tree->shutdown();
     tree.reset();
     eng::set_os(nullptr);
-    // Other screens' tests read keys as themselves from an empty table.
-    eng::translations() = eng::TranslationTable{};
-    eng::fonts().set_face(eng::FontFace::Latin);
     fs::remove_all(dir);
   }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/panel.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/race/energy_ui.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -26,11 +27,7 @@ class EnergyBars : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::pictures().set_generator([](std::string_view n) { return art::make_picture(n); });
-    dir = std::filesystem::temp_directory_path() /
-          ("swivel_energy_ui_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = test_support::fresh_test_dir("energy_ui");
     stats = static_cast<game::Stats_Signals*>(
         tree.add_global(std::make_unique<game::Stats_Signals>(dir, game::BuildFlags{})));
   }

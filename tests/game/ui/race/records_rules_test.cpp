@@ -4,6 +4,7 @@
 
 #include "game/state/save_store.h"
 #include "game/ui/race/records.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -11,13 +12,10 @@ namespace fs = std::filesystem;
 using game::RecordKind;
 
 struct RecordsTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / (std::string("swivel_records_") +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir;
   std::unique_ptr<game::SaveStore> store;
   void SetUp() override {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    dir = test_support::fresh_test_dir("records");
     store = std::make_unique<game::SaveStore>(dir);
   }
   void TearDown() override { fs::remove_all(dir); }

@@ -17,6 +17,7 @@
 #include "engine/storage/value_codec.h"
 #include "game/state/bus/pausing.h"
 #include "game/state/stats_signals.h"
+#include "support/test_dir.h"
 
 namespace ui_test {
 
@@ -41,11 +42,7 @@ class UiTest : public ::testing::Test {
   // under construction. Table tests call it once per case.
   void reset() {
     close();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("swivel_ui_") + info->test_suite_name() + "_" + info->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = test_support::fresh_test_dir("ui");
     tree = std::make_unique<eng::SceneTree>();
     tree->set_virtual_clock(true);
     stats = static_cast<game::Stats_Signals*>(
