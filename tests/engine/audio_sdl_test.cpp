@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/sdl/sdl_audio.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -45,12 +46,7 @@ std::string wav_bytes(int rate, int channels, const std::vector<int16_t>& sample
 
 class SoundFileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("swivel_sound_files_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = test_support::fresh_test_dir("sound_files"); }
   void TearDown() override { fs::remove_all(dir_); }
   std::string write(const std::string& name, const std::string& bytes) {
     const fs::path p = dir_ / name;
@@ -72,10 +68,17 @@ TEST(SdlAudio, DeviceQueueStaysAFewFramesAhead) {
   audio.pump();  // already full: nothing more is mixed
   EXPECT_NEAR(m.frames_mixed(), eng::sdl::SdlAudio::kTargetSeconds * eng::kMixRate, 2);
 
-  std::this_thread::sleep_for(std::chrono::milliseconds(120));
-  audio.pump();
-  EXPECT_LE(audio.queued_seconds(), eng::sdl::SdlAudio::kTargetSeconds + 0.002);
+  // The device drains the queue on its own thread as it plays; pumping on keeps it topped up
+  // and never fills it past the target, until the voice has moved on past the first fill.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  double most_queued = 0;
+  while (m.position(id) <= 0.1 && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::yield();
+    audio.pump();
+    most_queued = std::max(most_queued, audio.queued_seconds());
+  }
   EXPECT_GT(m.position(id), 0.1) << "the device drained the queue and the voice moved on";
+  EXPECT_LE(most_queued, eng::sdl::SdlAudio::kTargetSeconds + 0.002);
   audio.close();
   EXPECT_FALSE(audio.has_device());
 }
@@ -94,16 +97,32 @@ TEST(SdlAudio, MutedStillMovesVoicesOn) {
   EXPECT_FALSE(m.is_playing(shot)) << "a one-shot ends and frees itself without a device";
   EXPECT_EQ(m.active_voices(), 1);
   EXPECT_EQ(audio.queued_seconds(), 0.0);
-
-  // pump() follows the real clock; a long stall counts for at most a second.
-  audio.pump();
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  const double before = m.position(music);
-  audio.pump();
-  EXPECT_GE(m.position(music) - before, 0.029);
-  EXPECT_LT(m.position(music) - before, 0.5);
   audio.pump_for(30.0);
-  EXPECT_NEAR(m.position(music) - before, 1.0, 0.5);
+  EXPECT_NEAR(m.position(music), 1.35, 1e-4) << "a stall of the virtual clock counts a second";
+}
+
+TEST(SdlAudio, MutedPumpFollowsTheClockAndCountsAStallAsASecond) {
+  int64_t now_ns = 5'000'000'000;
+  eng::Mixer m;
+  eng::sdl::SdlAudio audio(m, [&now_ns] { return now_ns; });
+  EXPECT_FALSE(audio.open(true));
+  const auto music = m.play(tone(10.0));
+  audio.pump();  // the first pump only starts the clock
+  EXPECT_EQ(m.position(music), 0.0);
+  now_ns += 30'000'000;
+  audio.pump();
+  EXPECT_NEAR(m.position(music), 0.030, 1.0 / eng::kMixRate);
+  audio.pump();  // no time has passed
+  EXPECT_NEAR(m.position(music), 0.030, 1.0 / eng::kMixRate);
+  now_ns += 5'000'000'000;  // the game stood still for five seconds
+  audio.pump();
+  EXPECT_NEAR(m.position(music), 1.030, 1.0 / eng::kMixRate);
+  // Frames of a 60 Hz loop add up without losing the part of a sample frame each leaves over.
+  for (int i = 0; i < 60; ++i) {
+    now_ns += 16'666'667;
+    audio.pump();
+  }
+  EXPECT_NEAR(m.position(music), 2.030, 2.0 / eng::kMixRate);
 }
 
 TEST(SdlAudio, NoDeviceSaysSoOnceAndRunsMuted) {

@@ -17,12 +17,6 @@ namespace {
 
 constexpr int kFrameBytes = 2 * int(sizeof(float));
 
-int64_t now_ns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(
-             std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 // Stereo `in` at `rate` -> kMixRate, by Catmull-Rom interpolation.
 std::vector<float> resample(const std::vector<float>& in, int rate) {
   const int64_t n_in = int64_t(in.size() / 2);
@@ -140,7 +134,13 @@ std::optional<eng::Sample> load_sound_file(const std::string& path) {
   return std::nullopt;
 }
 
-SdlAudio::SdlAudio(eng::Mixer& mixer) : mixer_(mixer) {}
+int64_t SdlAudio::steady_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+SdlAudio::SdlAudio(eng::Mixer& mixer, Clock clock) : mixer_(mixer), clock_(std::move(clock)) {}
 
 SdlAudio::~SdlAudio() {
   close();
@@ -194,7 +194,7 @@ double SdlAudio::queued_seconds() const {
 
 void SdlAudio::pump() {
   if (device_ == 0) {
-    const int64_t t = now_ns();
+    const int64_t t = clock_();
     if (!clock_started_) {
       clock_started_ = true;
       last_tick_ns_ = t;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,7 +20,11 @@ class SdlAudio {
   // sound still starts with the thing that caused it.
   static constexpr double kTargetSeconds = 0.065;
 
-  explicit SdlAudio(eng::Mixer& mixer = eng::mixer());
+  // Nanoseconds on a clock that only goes forward; the muted pump follows it.
+  using Clock = std::function<int64_t()>;
+  static int64_t steady_ns();
+
+  explicit SdlAudio(eng::Mixer& mixer = eng::mixer(), Clock clock = steady_ns);
   ~SdlAudio();
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
@@ -31,7 +36,7 @@ class SdlAudio {
   bool has_device() const { return device_ != 0; }
 
   // Once per frame. With a device: tops the queue up to kTargetSeconds. Muted: advances the
-  // mixer by the real time since the last pump.
+  // mixer by the clock's time since the last pump.
   void pump();
   // Muted only: advances the mixer by exactly `seconds` (for a virtual clock); with a device
   // it is the same as pump().
@@ -42,6 +47,7 @@ class SdlAudio {
   void advance_muted(double seconds);
 
   eng::Mixer& mixer_;
+  Clock clock_;
   uint32_t device_ = 0;
   bool subsystem_ = false;
   bool clock_started_ = false;
