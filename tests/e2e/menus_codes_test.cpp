@@ -35,9 +35,9 @@ constexpr const char* kFlags[] = {"SecretSeason", "BigChairMode", "SecretChar1",
 TEST(MenusCodes, EachSecretCodeUnlocksForGood) {
   e2e::TempDir dir("menus_codes");
   const std::string common = "--headless --seed 3 --user-data-dir '" + dir.path.string() + "'";
-  const auto probe = e2e::run_swivel(common + " --scene UI/Title --frames 1");
-  if (probe.exit_code == 2 && probe.output.find("unknown scene") != std::string::npos)
-    GTEST_SKIP() << "the menu screens are not registered in this program yet";
+  // A first run on the title writes the save with every unlock off.
+  const auto first = e2e::run_swivel(common + " --scene UI/Title --frames 1");
+  ASSERT_EQ(first.exit_code, 0) << first.output;
   for (const char* key : kFlags)
     EXPECT_EQ(flag(read_save(dir.path), key), 0) << key << " before any code";
 

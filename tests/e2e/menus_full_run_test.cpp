@@ -91,12 +91,6 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
 }
 
 TEST(MenusFullRun, FromTheTitleThroughARaceAndBackKeepsTheTypedNamesRecords) {
-  e2e::TempDir probe_dir("menus_full_probe");
-  const auto probe = e2e::run_swivel("--headless --scene UI/Title --frames 1 --user-data-dir '" +
-                                     probe_dir.path.string() + "'");
-  if (probe.exit_code == 2 && probe.output.find("unknown scene") != std::string::npos)
-    GTEST_SKIP() << "the menu screens are not registered in this program yet";
-
   e2e::TempDir here("menus_full_inprocess");
   std::string error;
   const std::string script = make_full_script(here.path.string(), error);

@@ -1,7 +1,6 @@
 // Where the floor hazards and pickups of every home lie: clear of the start grid, on the floor
 // and within reach of the racing line.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -60,7 +59,6 @@ class Placements : public LevelTest, public ::testing::WithParamInterface<int> {
 TEST_P(Placements, HazardsAndPickupsKeepTheLayoutRules) {
   const std::string name = "Home_Level" + std::to_string(GetParam());
   const std::string file = std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj";
-  if (!std::filesystem::exists(file)) GTEST_SKIP() << name << " has no map yet";
   std::string error;
   auto lvl = game::load_level(name, error);
   ASSERT_TRUE(lvl) << error;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <map>
 
 #include "engine/path/path2d.h"
@@ -133,11 +132,6 @@ TEST_F(LevelTest, OpponentsAndPlayerTwoSendNoProgressWhenTheModeLeavesThemOut) {
 class EveryLevel : public LevelTest, public ::testing::WithParamInterface<int> {
  protected:
   std::string level_name() const { return "Home_Level" + std::to_string(GetParam()); }
-  // The homes get their maps one at a time; a home without one yet is skipped.
-  bool has_map() const {
-    return std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + level_name() +
-                                   ".tmj");
-  }
 };
 
 // A good lap on a regular chair, per track: the homes differ from a short tight flat to a long
@@ -155,7 +149,6 @@ constexpr std::array<LapSeconds, 5> kLapSeconds{{
 
 TEST_P(EveryLevel, KeepsTheLayoutRules) {
   const std::string name = level_name();
-  if (!has_map()) GTEST_SKIP() << name << " has no map yet";
   std::string error;
   auto lvl = game::load_level(name, error);
   ASSERT_TRUE(lvl) << error;
@@ -256,7 +249,6 @@ TEST_P(EveryLevel, KeepsTheLayoutRules) {
 // line once and the zones in their numbered order, and the reported progress only rises.
 TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
   const int track = GetParam();
-  if (!has_map()) GTEST_SKIP() << "track " << track << " has no map yet";
   stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   start(false, track);
@@ -303,7 +295,6 @@ TEST_P(EveryLevel, ARacerRoundTheLoopCountsItsLaps) {
 // chair (both have the same small body): not inside furniture, a wall or a closed room.
 TEST_P(EveryLevel, EveryPickupAndHuntItemCanBeReachedFromTheGrid) {
   const std::string name = level_name();
-  if (!has_map()) GTEST_SKIP() << name << " has no map yet";
   std::string error;
   auto lvl = game::load_level(name, error);
   ASSERT_TRUE(lvl) << error;

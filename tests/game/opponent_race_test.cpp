@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -44,9 +43,6 @@ class OpponentRace : public level_test::LevelTest,
 
 TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {
   const auto [track, difficulty] = GetParam();
-  if (!std::filesystem::exists(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/Home_Level" +
-                               std::to_string(track) + ".tmj"))
-    GTEST_SKIP() << "track " << track << " has no map yet";
   stats->race_mode = game::RaceMode::Race;
   stats->addAI = true;
   stats->set_setting(game::save_keys::kDifficulty, difficulty);
