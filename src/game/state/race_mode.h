@@ -8,8 +8,8 @@ namespace game {
 // What a run races for. The numbers are the ones the menus, the command line and the level
 // scenes agree on; a two-player form is its one-player mode plus 100.
 enum class RaceMode : int {
-  TimeAttack = 0,  // alone against the clock
-  Race = 1,        // against the five computer opponents
+  TimeAttack = 0,  // against the clock; the opponents may ride along
+  Race = 1,        // against the five computer opponents, who always ride
   EggHunt = 14,
   TrickOrTreat = 15,
   PresentHunt = 16,
