@@ -1,5 +1,6 @@
 #include "prop_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -136,6 +137,11 @@ std::vector<std::string> problems(eng::Node& level, const eng::tiled::Map& map, 
       out.push_back(fmt::format("{}: no clear floor 32 px below it, at {},{}", stand->name(),
                                 spot.x, spot.y));
   }
+  // A sprung spider only goes back and re-arms its trap at the end of its run.
+  const auto runs = all_of<game::Spider_anim_track4>(level);
+  for (auto* trap : all_of<game::trap_spider>(level))
+    if (std::none_of(runs.begin(), runs.end(), [&](auto* r) { return r->trap() == trap; }))
+      out.push_back(fmt::format("{}: no run brings its spider back", trap->name()));
   for (auto* pool : all_of<game::Pool_yellow>(level))
     if (!swimmer_kept_in(*pool, solids))
       out.push_back(fmt::format("{}: a swimmer can leave its area", pool->name()));

@@ -3,7 +3,8 @@
 // The placement rules of the rest and service props and the scares, checked on a level as the
 // builder made it (every season group still in it): at most one pool, couch, smoker, fast-food
 // stand and spider trap; no couch in Eddy's home; clear floor where the stand serves; the
-// couch's seat and getting-up spot free; walls that keep a swimmer inside the pool's area.
+// couch's seat and getting-up spot free; walls that keep a swimmer inside the pool's area; a run
+// for every spider trap.
 
 #include <string>
 #include <vector>

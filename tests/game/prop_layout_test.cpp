@@ -59,9 +59,11 @@ TEST_F(LevelTest, ThePropLayoutCheckPassesGoodYardsAndNamesWhatAPoorOneBreaks) {
                 "2 trap_spiders, at most one",
                 "valentine_couch: a solid covers the spot at 208,18",
                 "ZeRUZU: no clear floor 32 px below it, at 300,302",
+                "trap_spider: no run brings its spider back",
+                "trap_spider2: no run brings its spider back",
             }));
   // The same couch in Eddy's home is one more broken rule.
-  EXPECT_EQ(prop_layout::problems(*poor.level, *poor.map, prop_layout::kEddysHome).size(), 5u);
+  EXPECT_EQ(prop_layout::problems(*poor.level, *poor.map, prop_layout::kEddysHome).size(), 7u);
 }
 
 }  // namespace

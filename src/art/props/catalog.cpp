@@ -17,9 +17,10 @@ eng::Image object(int w, int h, const Draw& draw, int shadow_h) {
 }  // namespace props
 
 void detail::add_props(Catalog& c) {
-  for (auto add : {props::add_desk_chairs, props::add_rooms, props::add_kitchen_and_bath,
-                   props::add_seasonal, props::add_garden, props::add_floor_covers,
-                   props::add_home_furniture, props::add_borders, props::add_rest_and_service})
+  for (auto add :
+       {props::add_desk_chairs, props::add_rooms, props::add_kitchen_and_bath, props::add_seasonal,
+        props::add_garden, props::add_floor_covers, props::add_home_furniture, props::add_borders,
+        props::add_rest_and_service, props::add_street})
     add(c);
 }
 

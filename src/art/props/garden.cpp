@@ -4,60 +4,11 @@
 #include "art/draw.h"
 #include "art/props/prop_art.h"
 
-// The garden and the street: trees, hedges, grass and the traffic.
+// The garden: trees and hedges, each with its Christmas picture.
 namespace art::props {
 namespace {
 
 using eng::Image;
-
-Image car(P body, int frame) {
-  return object(
-      48, 24,
-      [&](Image& l) {
-        rect(l, 2, 8, 44, 10, body);
-        rect(l, 10, 2, 24, 8, body);
-        rect(l, 12, 3, 9, 5, P::Cyan);
-        rect(l, 23, 3, 9, 5, P::Cyan);
-        hline(l, 3, 12, 42, darker(body));
-        rect(l, 44, 10, 2, 3, P::Yellow);  // headlight
-        rect(l, 2, 10, 2, 3, P::Red);
-        for (int x : {8, 34}) {
-          ellipse(l, x, 15, 7, 7, P::Black);
-          px(l, x + 3, 18 + (frame ? -1 : 0), P::Grey);
-        }
-      },
-      3);
-}
-
-Image skater(int frame) {
-  return object(
-      24, 24,
-      [&](Image& l) {
-        rect(l, 4, 19, 16, 2, P::Rust);  // board
-        px(l, 6, 21, P::Black), px(l, 17, 21, P::Black);
-        rect(l, 9, 13, 2, 6, P::Navy);
-        rect(l, 13, 13, 2, 6, P::Navy);
-        rect(l, 8, 7, 8, 7, P::Green);
-        rect(l, 8, 1, 8, 7, P::Tan);
-        rect(l, 7, 0, 10, 3, P::Red);  // helmet
-        const int a = frame ? -2 : 2;
-        line(l, 7, 8, 4, 10 + a, P::Green);
-        line(l, 16, 8, 19, 10 - a, P::Green);
-      },
-      2);
-}
-
-Image dry_grass(int kind) {
-  return object(
-      16, 16,
-      [&](Image& l) {
-        for (int i = 0; i < 5 + kind; ++i) {
-          const int x = 3 + (i * 5 + kind * 3) % 10;
-          line(l, x, 14, x + (i % 3) - 1, 6 + (i * 3 + kind) % 5, i % 2 ? P::Tan : P::Gold);
-        }
-      },
-      0);
-}
 
 void oak(Image& l, P leaf) {
   ellipse(l, 3, 1, 26, 27, leaf);
@@ -150,23 +101,6 @@ Image hedge(bool xmas) {
 
 void add_garden(detail::Catalog& c) {
   const std::string d = "Level/Props/";
-  struct CarKind {
-    const char* name;
-    P body;
-  };
-  static constexpr CarKind kCars[] = {
-      {"Car_red", P::Red}, {"Car_blue", P::Blue}, {"Car_yellow", P::Gold}};
-  for (const CarKind& k : kCars)
-    c.add(d + k.name + ".png",
-          [k] { return strip(48, 24, 2, [k](int f) { return car(k.body, f); }); });
-  c.add(d + "Skater.png", [] { return strip(24, 24, 2, skater); });
-  for (int k = 0; k < 4; ++k)
-    c.add(d + "dry_grass" + std::to_string(k + 1) + ".png", [k] { return dry_grass(k); });
-  c.add(d + "dry_grass_shadow.png", [] {
-    Image s(16, 6);
-    drop_shadow(s, 1, 1, 14, 4, 60);
-    return s;
-  });
   for (int t = 1; t <= 5; ++t) {
     c.add("Tree" + std::to_string(t) + ".png", [t] { return tree(t - 1, false); });
     c.add("Tree" + std::to_string(t) + "_xmas.png", [t] { return tree(t - 1, true); });

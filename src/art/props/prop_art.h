@@ -24,5 +24,6 @@ void add_floor_covers(detail::Catalog& c);
 void add_home_furniture(detail::Catalog& c);
 void add_borders(detail::Catalog& c);
 void add_rest_and_service(detail::Catalog& c);
+void add_street(detail::Catalog& c);
 
 }  // namespace art::props

@@ -109,6 +109,66 @@ Image tv(int frame) {
   });
 }
 
+// The living-room set with its glass dark: the picture on it is a strip of its own.
+Image tv_qlm() {
+  return object(32, 16, [](Image& l) {
+    rect(l, 1, 9, 30, 6, P::DarkBrown);  // cabinet
+    vline(l, 16, 10, 4, P::DeepBrown);
+    rect(l, 4, 0, 24, 10, P::Night);
+    rect(l, 5, 1, 22, 8, P::Black);
+  });
+}
+
+// What runs on the set, 32 frames: the sea (0-3), a meadow (4-7), the desert (8-10), a cut to
+// black (11-12), an alarm (13-15), the sea again (16-20), the meadow (21-28), a night sky (29-31).
+// The room's light takes the colour of the scene.
+Image tv_qlm_screen(int frame) {
+  struct Scene {
+    int first;
+    P sky, ground;
+  };
+  static constexpr Scene kScenes[] = {{0, P::Cyan, P::Blue},       {4, P::Green, P::MidGreen},
+                                      {8, P::Tan, P::Gold},        {11, P::Black, P::Black},
+                                      {13, P::Red, P::DarkRed},    {16, P::Cyan, P::Blue},
+                                      {21, P::Green, P::MidGreen}, {29, P::Purple, P::Navy}};
+  const Scene* scene = &kScenes[0];
+  for (const Scene& sc : kScenes)
+    if (frame >= sc.first) scene = &sc;
+  Image img(22, 8);
+  rect(img, 0, 0, 22, 5, scene->sky);
+  rect(img, 0, 5, 22, 3, scene->ground);
+  if (scene->sky != P::Black) {
+    const int t = frame - scene->first;
+    px(img, (3 + t * 4) % 22, 2, P::White);  // something moving across
+    px(img, (4 + t * 4) % 22, 2, P::White);
+    hline(img, 0, 0, 22, lighter(scene->sky));  // the glass's sheen
+  }
+  return img;
+}
+
+// A small set on a low table with a game console in front of it.
+Image tv_on_table() {
+  return object(32, 24, [](Image& l) {
+    rect(l, 2, 13, 28, 4, P::Brown);  // table top
+    rect(l, 3, 17, 2, 5, P::DarkBrown), rect(l, 27, 17, 2, 5, P::DarkBrown);
+    rect(l, 6, 3, 20, 10, P::Night);
+    rect(l, 7, 4, 18, 8, P::Black);
+    rect(l, 12, 14, 8, 2, P::LightGrey);  // the console
+    px(l, 18, 14, P::Green);
+  });
+}
+
+// The game on it: a little runner jumping a gap.
+Image tv_game_screen(int frame) {
+  Image img(18, 8);
+  rect(img, 0, 0, 18, 8, P::Navy);
+  rect(img, 0, 6, 7, 2, P::Green), rect(img, 11, 6, 7, 2, P::Green);
+  static constexpr int kX[] = {3, 7, 10, 13}, kY[] = {4, 2, 2, 4};
+  rect(img, kX[frame], kY[frame], 2, 2, P::Yellow);
+  px(img, 15, 1, P::White);
+  return img;
+}
+
 Image lamp(P light) {
   return object(16, 24, [&](Image& l) {
     ellipse(l, 3, 1, 10, 7, light);
@@ -156,6 +216,10 @@ void add_rooms(detail::Catalog& c) {
   c.add(d + "Plant.png", [] { return plant(0); });
   c.add(d + "Plant_flowers.png", [] { return plant(1); });
   c.add(d + "TV.png", [] { return strip(32, 16, 2, tv); });
+  c.add(d + "TV_QLM.png", tv_qlm);
+  c.add(d + "TV_QLM_screen.png", [] { return strip(22, 8, 32, tv_qlm_screen); });
+  c.add(d + "TV_on_table_game.png", tv_on_table);
+  c.add(d + "TV_on_table_game_screen.png", [] { return strip(18, 8, 4, tv_game_screen); });
   c.add(d + "Lamp_blue.png", [] { return lamp(P::Cyan); });
   c.add(d + "Lamp.png", [] { return lamp(P::Yellow); });
   c.add(d + "fireplace.png", [] { return strip(32, 24, 2, fireplace); });

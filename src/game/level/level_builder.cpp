@@ -21,6 +21,7 @@
 #include "game/level/grid_racer.h"
 #include "game/level/home_level.h"
 #include "game/level/level_screens.h"
+#include "game/level/props/decoration_classes.h"
 #include "game/level/props/edge.h"
 #include "game/level/props/racing_rules_classes.h"
 #include "game/level/props/rest_prop_classes.h"
@@ -274,6 +275,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   add_racing_rules_classes(t);
   add_rest_prop_classes(t);
   add_scare_classes(t);
+  add_decoration_classes(t);
   return t;
 }
 
@@ -406,7 +408,17 @@ struct Builder {
             }
           break;
         case tiled::Layer::Kind::Group: {
-          auto* g = parent.add<eng::Node2D>(l.name);
+          eng::Node2D* g = nullptr;
+          if (l.cls.empty()) {
+            g = parent.add<eng::Node2D>(l.name);
+          } else if (const auto it = level_group_classes().find(l.cls);
+                     it != level_group_classes().end()) {
+            g = static_cast<eng::Node2D*>(parent.add_child(it->second(l)));
+          } else {
+            error = fmt::format("map {}: layer '{}': the game knows no group class '{}'", map.path,
+                                l.name, l.cls);
+            return false;
+          }
           g->y_sort = l.properties.get_bool("ysort");
           g->visible = l.visible;
           g->z_index = int(l.properties.get_int("z_index"));
@@ -440,6 +452,15 @@ eng::Node* LevelBuildContext::node_of(int object_id) const {
 
 std::map<std::string, LevelClassFactory, std::less<>>& level_classes() {
   static std::map<std::string, LevelClassFactory, std::less<>> table = default_classes();
+  return table;
+}
+
+std::map<std::string, LevelGroupFactory, std::less<>>& level_group_classes() {
+  static std::map<std::string, LevelGroupFactory, std::less<>> table = [] {
+    std::map<std::string, LevelGroupFactory, std::less<>> t;
+    add_decoration_groups(t);
+    return t;
+  }();
   return table;
 }
 

@@ -34,9 +34,14 @@ struct LevelBuildContext {
 using LevelClassFactory =
     std::function<std::unique_ptr<eng::Node>(const eng::tiled::Object&, LevelBuildContext&)>;
 
+// Builds the node of a group layer of a class (its children are the layer's own).
+using LevelGroupFactory = std::function<std::unique_ptr<eng::Node2D>(const eng::tiled::Layer&)>;
+
 // The one table from a map class to what the game makes of it. Later behaviours (the
 // opponents' driving, pickups, props) replace or add entries before a level is built.
 std::map<std::string, LevelClassFactory, std::less<>>& level_classes();
+// The same for group layers; a group without a class is a plain node.
+std::map<std::string, LevelGroupFactory, std::less<>>& level_group_classes();
 
 // A level scene from a map: tile layers become baked floor pictures and wall bodies, object
 // layers become the objects of their classes, groups become nodes of the layer's name; the
