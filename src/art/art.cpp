@@ -46,4 +46,10 @@ const std::vector<std::string>& picture_names() {
   return index().names;
 }
 
+int picture_frame_width(std::string_view resource_name) {
+  const auto& widths = index().catalog.frame_widths;
+  const auto it = widths.find(std::string(resource_name));
+  return it == widths.end() ? 0 : it->second;
+}
+
 }  // namespace art

@@ -33,5 +33,8 @@ namespace art {
 std::optional<eng::Image> make_picture(std::string_view resource_name);
 // Every name make_picture answers, sorted.
 const std::vector<std::string>& picture_names();
+// The width of one frame of a picture that is a strip of frames side by side (an animation), or
+// 0 for a picture that is shown whole.
+int picture_frame_width(std::string_view resource_name);
 
 }  // namespace art

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -13,7 +14,13 @@ using Maker = std::function<eng::Image()>;
 
 struct Catalog {
   std::vector<std::pair<std::string, Maker>> entries;
+  // Pictures that are strips of frames side by side, by the width of one frame.
+  std::unordered_map<std::string, int> frame_widths;
   void add(std::string name, Maker make) { entries.emplace_back(std::move(name), std::move(make)); }
+  void add_strip(std::string name, int frame_width, Maker make) {
+    frame_widths[name] = frame_width;
+    add(std::move(name), std::move(make));
+  }
 };
 
 // One per family, each in its own folder: racers/, tiles/, props/, ui/.

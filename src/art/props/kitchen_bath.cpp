@@ -108,10 +108,10 @@ void add_kitchen_and_bath(detail::Catalog& c) {
   c.add(d + "Sink.png", [] { return counter(2); });
   c.add(d + "Toilet.png", [] { return object(16, 24, [](Image& l) { toilet_bowl(l, false); }); });
   c.add(d + "Trash.png", [] { return object(16, 24, [](Image& l) { trash_can(l, false); }); });
-  c.add(d + "monster_toilet.png",
-        [] { return strip(16, 24, 6, [](int f) { return monster(true, f); }); });
-  c.add(d + "monster_trashbin.png",
-        [] { return strip(16, 24, 6, [](int f) { return monster(false, f); }); });
+  c.add_strip(d + "monster_toilet.png", 16,
+              [] { return strip(16, 24, 6, [](int f) { return monster(true, f); }); });
+  c.add_strip(d + "monster_trashbin.png", 16,
+              [] { return strip(16, 24, 6, [](int f) { return monster(false, f); }); });
   c.add(d + "Bathtub.png", bathtub);
 }
 

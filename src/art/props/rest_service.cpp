@@ -152,12 +152,12 @@ Image monitor(int frame) {
 void add_rest_and_service(detail::Catalog& c) {
   const std::string d = "Level/Props/";
   c.add(d + "Pool_yellow.png", pool);
-  c.add(d + "Smoker.png", [] { return strip(32, 24, 3, smoker); });
+  c.add_strip(d + "Smoker.png", 32, [] { return strip(32, 24, 3, smoker); });
   c.add(d + "ZeRUZU.png", food_stand);
   c.add(d + "ZeRUZU_counter.png", food_counter);
-  c.add(d + "ZeRUZU_employee.png", [] { return strip(24, 24, 4, employee); });
+  c.add_strip(d + "ZeRUZU_employee.png", 24, [] { return strip(24, 24, 4, employee); });
   c.add(d + "Computer_Rozezer.png", computer_desk);
-  c.add(d + "Monitor.png", [] { return strip(16, 12, 6, monitor); });
+  c.add_strip(d + "Monitor.png", 16, [] { return strip(16, 12, 6, monitor); });
 }
 
 }  // namespace art::props

@@ -215,14 +215,15 @@ void add_rooms(detail::Catalog& c) {
   c.add(d + "Bookshelf.png", shelf);
   c.add(d + "Plant.png", [] { return plant(0); });
   c.add(d + "Plant_flowers.png", [] { return plant(1); });
-  c.add(d + "TV.png", [] { return strip(32, 16, 2, tv); });
+  c.add_strip(d + "TV.png", 32, [] { return strip(32, 16, 2, tv); });
   c.add(d + "TV_QLM.png", tv_qlm);
-  c.add(d + "TV_QLM_screen.png", [] { return strip(22, 8, 32, tv_qlm_screen); });
+  c.add_strip(d + "TV_QLM_screen.png", 22, [] { return strip(22, 8, 32, tv_qlm_screen); });
   c.add(d + "TV_on_table_game.png", tv_on_table);
-  c.add(d + "TV_on_table_game_screen.png", [] { return strip(18, 8, 4, tv_game_screen); });
+  c.add_strip(d + "TV_on_table_game_screen.png", 18,
+              [] { return strip(18, 8, 4, tv_game_screen); });
   c.add(d + "Lamp_blue.png", [] { return lamp(P::Cyan); });
   c.add(d + "Lamp.png", [] { return lamp(P::Yellow); });
-  c.add(d + "fireplace.png", [] { return strip(32, 24, 2, fireplace); });
+  c.add_strip(d + "fireplace.png", 32, [] { return strip(32, 24, 2, fireplace); });
 }
 
 }  // namespace art::props

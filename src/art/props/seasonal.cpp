@@ -87,10 +87,10 @@ Image spider(int frame) {
 
 void add_seasonal(detail::Catalog& c) {
   const std::string d = "Level/Props/";
-  c.add(d + "Burning_Pumpkin.png", [] { return strip(16, 16, 2, pumpkin); });
+  c.add_strip(d + "Burning_Pumpkin.png", 16, [] { return strip(16, 16, 2, pumpkin); });
   c.add(d + "XMas_tree.png", xmas_tree);
   c.add(d + "Chimney_white.png", chimney);
-  c.add("Enemies/Big_Spider.png", [] { return strip(32, 32, 10, spider); });
+  c.add_strip("Enemies/Big_Spider.png", 32, [] { return strip(32, 32, 10, spider); });
 }
 
 }  // namespace art::props

@@ -159,7 +159,7 @@ Image dry_grass(int kind) {
 void add_street(detail::Catalog& c) {
   const std::string d = "Level/Props/";
   for (const VehicleKind& k : kVehicles)
-    c.add(d + "Vehicles/" + k.name + ".png", [k] { return vehicle_strip(k); });
+    c.add_strip(d + "Vehicles/" + k.name + ".png", 48, [k] { return vehicle_strip(k); });
   struct CarKind {
     const char* name;
     P body;
@@ -167,14 +167,14 @@ void add_street(detail::Catalog& c) {
   static constexpr CarKind kCars[] = {
       {"Car_red", P::Red}, {"Car_blue", P::Blue}, {"Car_yellow", P::Gold}};
   for (const CarKind& k : kCars)
-    c.add(d + k.name + ".png",
-          [k] { return strip(48, 24, 2, [k](int f) { return sedan(k.body, f); }); });
+    c.add_strip(d + k.name + ".png", 48,
+                [k] { return strip(48, 24, 2, [k](int f) { return sedan(k.body, f); }); });
   for (const SkaterLook& s : kSkaters)
-    c.add(d + "Skater_" + s.name + ".png",
-          [s] { return strip(24, 24, 2, [s](int f) { return skater(s, f); }); });
+    c.add_strip(d + "Skater_" + s.name + ".png", 24,
+                [s] { return strip(24, 24, 2, [s](int f) { return skater(s, f); }); });
   for (int k = 0; k < 4; ++k)
     c.add(d + "dry_grass" + std::to_string(k + 1) + ".png", [k] { return dry_grass(k); });
-  c.add(d + "dry_grass.png", [] { return strip(16, 16, 4, dry_grass); });
+  c.add_strip(d + "dry_grass.png", 16, [] { return strip(16, 16, 4, dry_grass); });
   c.add(d + "dry_grass_shadow.png", [] {
     Image s(16, 6);
     drop_shadow(s, 1, 1, 14, 4, 60);

@@ -162,7 +162,7 @@ void add_pickups(Catalog& c) {
   c.add("Items/energy_drink.png", energy_drink);
   c.add("Items/turbo_sneakers.png", sneakers);
   c.add("Items/wheel_shield.png", shield);
-  c.add("Items/Energy_ZeRuzu.png", [] { return strip(12, 12, 5, dish); });
+  c.add_strip("Items/Energy_ZeRuzu.png", 12, [] { return strip(12, 12, 5, dish); });
   c.add("Level/Xmas/present.png", [] { return present(false); });
   c.add("Level/Xmas/present_ribbon.png", [] { return present(true); });
   // The hunt counters in the corner of the screen show the same egg and sweet parts.

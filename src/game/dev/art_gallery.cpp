@@ -20,7 +20,8 @@ namespace {
 constexpr double kCanvasW = eng::kCanvasWidth, kCanvasH = eng::kCanvasHeight;
 constexpr double kTitleBar = 10;
 
-// One page of pictures, each shrunk by whole steps to fit its cell.
+// One page of pictures, each shrunk by whole steps to fit its cell; a strip of frames plays its
+// frames one after the other.
 class GalleryPage : public eng::Node2D {
  public:
   // Pictures are made when their page is first shown, so the gallery opens at once.
@@ -28,6 +29,7 @@ class GalleryPage : public eng::Node2D {
       : eng::Node2D("Page"), names_(std::move(names)), ids_(names_.size(), -1) {}
 
   void _physics_process(double delta) override {
+    time_ += delta;
     auto& in = tree()->input();
     const int pages = page_count();
     if (in.is_action_just_pressed_physics("right_1") || in.is_action_just_pressed_physics("down_1"))
@@ -54,6 +56,7 @@ class GalleryPage : public eng::Node2D {
   static constexpr int kCols = 8, kRows = 4, kPerPage = kCols * kRows;
 
   static constexpr double kAutoTurnSeconds = 3.0;
+  static constexpr double kFramesPerSecond = 4.0;
 
   void turn(int by, int pages) {
     page_ = (page_ + by + pages) % pages;
@@ -73,13 +76,23 @@ class GalleryPage : public eng::Node2D {
       draw_racer(c, origin, cw, ch, id);
       return;
     }
+    const eng::Rect2 src = shown_frame(names_[size_t(index)], *img);
     // Whole-number shrink only, so the pixels stay crisp.
-    const double fit = std::min((cw - 2) / img->width(), (ch - 2) / img->height());
+    const double fit = std::min((cw - 2) / src.size.x, (ch - 2) / src.size.y);
     const double shrink = fit >= 1 ? std::floor(fit) : 1.0 / std::ceil(1.0 / fit);
-    const eng::Vec2 size{img->width() * shrink, img->height() * shrink};
+    const eng::Vec2 size = src.size * shrink;
     const eng::Vec2 at = origin + eng::Vec2{(cw - size.x) / 2, (ch - size.y) / 2};
-    c.draw_texture_region(id, {0, 0, double(img->width()), double(img->height())},
-                          {eng::Vec2{std::round(at.x), std::round(at.y)}, size});
+    c.draw_texture_region(id, src, {eng::Vec2{std::round(at.x), std::round(at.y)}, size});
+  }
+
+  // The whole picture, or the frame of a strip that is on show now.
+  eng::Rect2 shown_frame(const std::string& name, const eng::Image& img) const {
+    const int fw = art::picture_frame_width(name);
+    const eng::Rect2 whole{0, 0, double(img.width()), double(img.height())};
+    if (fw <= 0 || fw >= img.width()) return whole;
+    const int frames = img.width() / fw;
+    const int shown = int(time_ * kFramesPerSecond) % frames;
+    return {double(shown * fw), 0, double(fw), double(img.height())};
   }
 
   // A whole sheet shrunk to a cell is noise: show the racer standing and rolling instead.
@@ -102,6 +115,7 @@ class GalleryPage : public eng::Node2D {
   std::vector<eng::TextureId> ids_;
   int page_ = 0;
   double idle_ = 0;
+  double time_ = 0;
 };
 
 std::unique_ptr<eng::Node> make_gallery() {
