@@ -9,6 +9,7 @@
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/anim/animation_player.h"
 #include "engine/core/timer.h"
+#include "engine/render/light2d.h"
 #include "engine/render/sprite2d.h"
 #include "fixture_level.h"
 #include "game/items/collectible.h"
@@ -355,6 +356,21 @@ TEST_F(RestProps, APortionLandsOnItsSpotAndOnlyOnePlayerTakesIt) {
   EXPECT_EQ(stats->energy1() + stats->energy2(), 140);
   EXPECT_EQ(find_as<game::ZeRUZU>("ZeRUZU")->foodCount, 0);
 }
+
+// The stand's lamp burns in the dark seasons and in the secret one.
+class StandLamp : public FixtureLevel,
+                  public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(StandLamp, BurnsOutsideNoSeasonAndEaster) {
+  stats->seasonEvent = game::Season(GetParam().first);
+  start("props_yard");
+  EXPECT_EQ(find_as<game::ZeRUZU>("ZeRUZU")->light->enabled, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seasons, StandLamp,
+                         ::testing::Values(std::pair{0, false}, std::pair{1, true},
+                                           std::pair{2, true}, std::pair{3, false},
+                                           std::pair{4, true}));
 
 TEST_F(RestProps, OpponentsAtTheCounterLeaveTheEmployeeAsleep) {
   auto* stand = find_as<game::ZeRUZU>("ZeRUZU");
