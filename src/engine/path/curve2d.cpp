@@ -128,6 +128,13 @@ double Curve2D::get_baked_length() const {
   return dist_.empty() ? 0.0 : dist_.back();
 }
 
+double Curve2D::hull_length(size_t seg) const {
+  const Point& a = points_[seg];
+  const Point& b = points_[seg + 1];
+  const Vec2 c0 = a.position + a.out, c1 = b.position + b.in;
+  return a.position.distance_to(c0) + c0.distance_to(c1) + c1.distance_to(b.position);
+}
+
 void Curve2D::bake() const {
   if (!baked_dirty_) return;
   baked_dirty_ = false;
@@ -136,28 +143,36 @@ void Curve2D::bake() const {
   tree_.clear();
   if (points_.empty()) return;
 
+  // However long the curve, it bakes into at most kMaxBakedPoints: a longer one is baked at a
+  // wider spacing than asked for (the points stay even along it).
+  double total = 0.0;
+  for (size_t s = 0; s + 1 < points_.size(); ++s)
+    if (const double h = hull_length(s); std::isfinite(h)) total += h;
+  const double interval = std::isfinite(total)
+                              ? std::max(bake_interval_, total / double(kMaxBakedPoints))
+                              : std::numeric_limits<double>::infinity();
+
   // Walk every segment in small steps, measuring arc length, and drop a point each time another
   // interval has been covered. The count carries over segment joints, so spacing stays even
   // through the whole curve, not just inside each segment.
   baked_.push_back(points_.front().position);
-  double next = bake_interval_;  // arc length at which the next point goes
+  double next = interval;  // arc length at which the next point goes
   double arc = 0.0;
-  for (size_t s = 0; s + 1 < points_.size(); ++s) {
+  for (size_t s = 0; s + 1 < points_.size() && std::isfinite(interval); ++s) {
     const Point& a = points_[s];
     const Point& b = points_[s + 1];
     const Vec2 c0 = a.position + a.out, c1 = b.position + b.in;
-    const double hull =
-        a.position.distance_to(c0) + c0.distance_to(c1) + c1.distance_to(b.position);
+    const double hull = hull_length(s);
     if (!std::isfinite(hull)) continue;
-    const int n = std::clamp(int(std::ceil(hull / bake_interval_ * kSamplesPerInterval)), 1,
-                             kMaxSamplesPerSegment);
+    const int n = int(std::clamp(std::ceil(hull / interval * kSamplesPerInterval), 1.0,
+                                 double(kMaxSamplesPerSegment)));
     Vec2 prev = a.position;
     for (int k = 1; k <= n; ++k) {
       const Vec2 cur = k == n ? b.position : bezier(a.position, c0, c1, b.position, double(k) / n);
       const double step = prev.distance_to(cur);
       while (step > 0.0 && arc + step >= next) {
         baked_.push_back(prev + (cur - prev) * ((next - arc) / step));
-        next += bake_interval_;
+        next += interval;
       }
       arc += step;
       prev = cur;

@@ -26,6 +26,9 @@ class Curve2D {
   static constexpr double kDefaultBakeInterval = 5.0;
   // Finer than this would only blow up the point count (and memory) for no visible gain.
   static constexpr double kMinBakeInterval = 0.01;
+  // A curve longer than this many intervals bakes at a wider spacing, so no curve, however far
+  // its points lie apart, takes more memory than this.
+  static constexpr size_t kMaxBakedPoints = size_t(1) << 18;
 
   // --- points ---------------------------------------------------------------------------------
   // Inserts before `index`, or appends when index is out of range.
@@ -77,6 +80,8 @@ class Curve2D {
   };
 
   void dirty() { baked_dirty_ = true; }
+  // Length of the control polygon of segment `seg`: at least the segment's arc length.
+  double hull_length(size_t seg) const;
   void bake() const;
   void build_tree() const;
   int build_node(int first, int count) const;

@@ -50,26 +50,29 @@ IoResult failure(std::string what) {
 
 }  // namespace
 
-ReadResult read_file(const fs::path& path, std::size_t max_bytes) {
-  ReadResult result;
-  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+namespace {
+
+// The whole file, or nothing with the reason (without the path) in `why`. Opened without
+// blocking, so a pipe or a device in the file's place is refused instead of waited on.
+std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& path, std::size_t max_bytes,
+                                                    std::string& why) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
-    result.error = fmt::format("cannot open {}: {}", path.string(), errno_text(errno));
-    return result;
+    why = fmt::format("cannot be opened ({})", errno_text(errno));
+    return std::nullopt;
   }
   struct stat st {};
   if (::fstat(fd.get(), &st) != 0) {
-    result.error = fmt::format("cannot stat {}: {}", path.string(), errno_text(errno));
-    return result;
+    why = fmt::format("cannot be examined ({})", errno_text(errno));
+    return std::nullopt;
   }
   if (!S_ISREG(st.st_mode)) {
-    result.error = fmt::format("{} is not a regular file", path.string());
-    return result;
+    why = S_ISDIR(st.st_mode) ? "is a folder, not a file" : "is not a regular file";
+    return std::nullopt;
   }
   if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
-    result.error = fmt::format("{} is {} bytes, more than the {} allowed", path.string(),
-                               st.st_size, max_bytes);
-    return result;
+    why = fmt::format("is {} bytes, more than the {} allowed", st.st_size, max_bytes);
+    return std::nullopt;
   }
   std::vector<std::uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
@@ -78,17 +81,33 @@ ReadResult read_file(const fs::path& path, std::size_t max_bytes) {
     const ssize_t n = ::read(fd.get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      result.error = fmt::format("cannot read {}: {}", path.string(), errno_text(errno));
-      return result;
+      why = fmt::format("cannot be read ({})", errno_text(errno));
+      return std::nullopt;
     }
     if (n == 0) break;
     if (bytes.size() + static_cast<std::size_t>(n) > max_bytes) {
-      result.error = fmt::format("{} grew past the {} bytes allowed", path.string(), max_bytes);
-      return result;
+      why = fmt::format("grew past the {} bytes allowed", max_bytes);
+      return std::nullopt;
     }
     bytes.insert(bytes.end(), buf, buf + n);
   }
-  result.bytes = std::move(bytes);
+  return bytes;
+}
+
+}  // namespace
+
+ReadResult read_file(const fs::path& path, std::size_t max_bytes) {
+  ReadResult result;
+  std::string why;
+  result.bytes = read_bytes(path, max_bytes, why);
+  if (!result.bytes) result.error = fmt::format("{} {}", path.string(), why);
+  return result;
+}
+
+TextReadResult read_text_file(const fs::path& path, std::size_t max_bytes) {
+  TextReadResult result;
+  if (auto bytes = read_bytes(path, max_bytes, result.error))
+    result.text.emplace(bytes->begin(), bytes->end());
   return result;
 }
 

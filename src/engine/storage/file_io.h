@@ -31,6 +31,17 @@ inline constexpr std::size_t kDefaultMaxReadBytes = 16u * 1024u * 1024u;
 ReadResult read_file(const std::filesystem::path& path,
                      std::size_t max_bytes = kDefaultMaxReadBytes);
 
+struct TextReadResult {
+  std::optional<std::string> text;  // empty when the file could not be read
+  std::string error;                // why, without the path: the caller names the file
+
+  explicit operator bool() const { return text.has_value(); }
+};
+
+// A data file (map, table, script) as text. A folder, a pipe or a device in its place, a file
+// larger than `max_bytes` or one that fails to read is refused with the reason; nothing throws.
+TextReadResult read_text_file(const std::filesystem::path& path, std::size_t max_bytes);
+
 // Replaces `path` with `bytes` so that a crash or a full disk leaves either the old file or the
 // new one, never a torn mix: the bytes go to a temporary file in the same folder, are flushed to
 // the disk, and the temporary file is renamed over `path`. On failure the temporary file is

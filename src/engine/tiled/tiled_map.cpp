@@ -1,5 +1,6 @@
 #include "engine/tiled/tiled_map.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eng::tiled {
@@ -94,9 +95,9 @@ void Properties::set(Property p) {
 }
 
 const Tile* Tileset::tile(int local_id) const {
-  for (const Tile& t : tiles)
-    if (t.id == local_id) return &t;
-  return nullptr;
+  const auto it = std::lower_bound(tiles.begin(), tiles.end(), local_id,
+                                   [](const Tile& t, int id) { return t.id < id; });
+  return it != tiles.end() && it->id == local_id ? &*it : nullptr;
 }
 
 void Tileset::tile_rect(int local_id, int& x, int& y) const {

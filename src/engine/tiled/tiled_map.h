@@ -100,7 +100,7 @@ struct Tileset {
   int imagewidth = 0;
   int imageheight = 0;
   Properties properties;
-  std::vector<Tile> tiles;  // only tiles with something of their own, by id
+  std::vector<Tile> tiles;  // only tiles with something of their own, sorted by id
 
   const Tile* tile(int local_id) const;
   // Where tile `local_id` sits in the tileset picture.

@@ -39,6 +39,7 @@ class Project {
   void add_class(ClassType c) { classes_.push_back(std::move(c)); }
 
  private:
+  bool read_classes(const nlohmann::json& doc, const std::string& path, std::string& error);
   std::vector<ClassType> classes_;
 };
 
