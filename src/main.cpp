@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   std::string error;
   if (!app.start(error)) {
     fmt::print(stderr, "{}\n", error);
-    return 2;
+    return app.start_exit_code();
   }
 
   eng::sdl::RunOptions run;

@@ -13,11 +13,12 @@ struct Run {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the real program with `args` (already quoted as needed) and collects what it prints.
-inline Run run_swivel(const std::string& args) {
+// Runs the real program with `args` (already quoted as needed) and collects what it prints;
+// `env` goes before it ("SWIVEL_DATA_DIR='…'").
+inline Run run_swivel(const std::string& args, const std::string& env = {}) {
   Run r;
-  const std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") +
-                          SWIVEL_BINARY + "' " + args + " 2>&1";
+  const std::string cmd = env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + SWIVEL_BINARY +
+                          "' " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];

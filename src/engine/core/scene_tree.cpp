@@ -264,12 +264,17 @@ void SceneTree::swap_scene() {
   deferred_.erase(std::remove_if(deferred_.begin(), deferred_.end(),
                                  [](const Deferred& d) { return d.owned && d.watch.expired(); }),
                   deferred_.end());
+  current_name_.clear();
   auto scene = scenes().instantiate(name);
+  if (scene) {
+    current_name_ = name;
+  } else if (scene_fallback_) {
+    scene = scene_fallback_(name);
+  }
   if (!scene) {
     std::fprintf(stderr, "swivel: scene '%s' could not be built\n", name.c_str());
     return;
   }
-  current_name_ = name;
   current_ = root_->add_child(std::move(scene));
 }
 

@@ -41,7 +41,14 @@ class SceneTree {
   // Returns false (and changes nothing) for an unknown name.
   bool change_scene(std::string_view name);
   void reload_current_scene();
+  // Registered name of the current scene; empty for one that stands in for a failed scene.
   const std::string& current_scene_name() const { return current_name_; }
+
+  // A scene that cannot be built at a change or reload (its factory gives nothing) leaves no
+  // empty tree behind: the fallback gets the scene's name and gives the scene shown in its
+  // place. Without a fallback, or when it gives nothing too, no scene is current.
+  using SceneFallback = std::function<std::unique_ptr<Node>(const std::string& failed_scene)>;
+  void set_scene_fallback(SceneFallback fallback) { scene_fallback_ = std::move(fallback); }
 
   // --- main loop ----------------------------------------------------------------------------
   // Virtual clock: one physics step per frame and a frame dt of 1/60 whatever real time says
@@ -133,6 +140,7 @@ class SceneTree {
   std::string current_name_;
   std::string pending_scene_;
   bool pending_reload_ = false;
+  SceneFallback scene_fallback_;
 
   // Tree order of the nodes that take part in each pass.
   std::vector<Entry> process_order_;

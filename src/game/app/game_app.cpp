@@ -22,6 +22,7 @@
 #include "game/level/level_scenes.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
+#include "game/ui/menus/level_refused.h"
 #include "game/ui/menus/menu_scenes.h"
 
 namespace game {
@@ -67,6 +68,15 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
       tree_.add_global(std::make_unique<Stats_Signals>(user_dir, BuildFlags{0, false})));
   tree_.add_global(std::make_unique<Vibrate>());
   register_game_scenes();
+  // A home that cannot be built on the way from the menus: its message on screen and the way
+  // back to the track select, never an empty scene.
+  tree_.set_scene_fallback([](const std::string& failed) -> std::unique_ptr<eng::Node> {
+    const std::string why = level_refusal().empty()
+                                ? fmt::format("scene '{}' could not be built", failed)
+                                : level_refusal();
+    fmt::print(stderr, "swivel: {}\n", why);
+    return make_Level_refused(why);
+  });
   apply_run_state_options();
 }
 
@@ -95,10 +105,19 @@ bool GameApp::start(std::string& error) {
         break;
       }
   }
-  if (tree_.start_scene(name)) return true;
-  error = fmt::format("swivel: unknown scene '{}'; known scenes:", name);
-  for (const auto& n : eng::scenes().names())
-    error += "\n  " + n;
+  const std::string full = eng::scenes().resolve(name);
+  if (full.empty()) {
+    start_exit_code_ = 2;
+    error = fmt::format("swivel: unknown scene '{}'; known scenes:", name);
+    for (const auto& n : eng::scenes().names())
+      error += "\n  " + n;
+    return false;
+  }
+  if (tree_.start_scene(full)) return true;
+  start_exit_code_ = 1;
+  error = fmt::format("swivel: {}", level_refusal().empty()
+                                        ? fmt::format("scene '{}' could not be built", full)
+                                        : level_refusal());
   return false;
 }
 

@@ -23,9 +23,12 @@ class GameApp {
   GameApp(const GameApp&) = delete;
   GameApp& operator=(const GameApp&) = delete;
 
-  // Starts the scene the options name, or the title. False (with the known scenes listed in
-  // `error`) for an unknown name.
+  // Starts the scene the options name, or the title. False with one message in `error` when it
+  // cannot: an unknown name (the known scenes listed; exit code 2) or a level whose map cannot
+  // be built (one line naming the map; exit code 1).
   bool start(std::string& error);
+  // The exit code a failed start ends the program with.
+  int start_exit_code() const { return start_exit_code_; }
   Stats_Signals& stats() const { return *stats_; }
   const std::string& data_dir() const { return data_dir_; }
 
@@ -37,6 +40,7 @@ class GameApp {
   std::string data_dir_;
   std::unique_ptr<eng::PhysicsWorld> physics_;
   Stats_Signals* stats_ = nullptr;
+  int start_exit_code_ = 0;
 };
 
 // The scenes of the game, registered once per program.

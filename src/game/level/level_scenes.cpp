@@ -21,32 +21,41 @@ std::string map_name(int track) {
   return fmt::format("Home_Level{}", track);
 }
 
-std::unique_ptr<Home_Level> load_or_report(int track) {
+std::string& last_refusal() {
+  static std::string message;
+  return message;
+}
+
+std::unique_ptr<Home_Level> load_or_refuse(int track) {
   std::string error;
   auto level = load_level(map_name(track), error);
-  if (!level) fmt::print(stderr, "swivel: {}\n", error);
+  last_refusal() = level ? std::string() : error;
   return level;
 }
 
 }  // namespace
 
 std::unique_ptr<eng::Node> make_level_scene(int track) {
-  if (auto level = load_or_report(track)) {
+  if (auto level = load_or_refuse(track)) {
     connect_race_screens(*level);
     return level;
   }
-  return std::make_unique<eng::Node>(map_name(track));
+  return nullptr;
 }
 
 std::unique_ptr<eng::Node> make_split_level_scene(int track) {
   if (Stats_Signals* s = stats(); s && !is_two_players(s->race_mode))
     s->race_mode = RaceMode::TimeAttack2P;
-  if (auto level = load_or_report(track)) {
+  if (auto level = load_or_refuse(track)) {
     auto split = make_level_split(std::move(level));
     connect_race_screens(*split);
     return split;
   }
-  return std::make_unique<eng::Node>(map_name(track) + "_split");
+  return nullptr;
+}
+
+const std::string& level_refusal() {
+  return last_refusal();
 }
 
 void register_level_scenes() {

@@ -13,10 +13,15 @@ namespace game {
 // that exists (N = 0..4), so a new home needs a map and no code.
 void register_level_scenes();
 
-// The scenes themselves. A map that cannot be built gives an empty scene named after it, after
-// one message on stderr, so the game stays up. The split form raises a one-player race mode to
-// 100 (a split scene opened directly is a two-player race).
+// The scenes themselves. A map that cannot be built gives no scene, and its message stays in
+// level_refusal() for whoever tried to open it: the start-up reports it and ends, the scene
+// tree's fallback shows it. The split form raises a one-player race mode to 100 (a split scene
+// opened directly is a two-player race).
 std::unique_ptr<eng::Node> make_level_scene(int track);
 std::unique_ptr<eng::Node> make_split_level_scene(int track);
+
+// Why the last level scene could not be built, naming the map and what in it is wrong; empty
+// when the last one was built.
+const std::string& level_refusal();
 
 }  // namespace game
