@@ -2,6 +2,7 @@
 #include "support/test_dir.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,33 +71,40 @@ TEST(TranslationTable, MissingKeyReadsAsItselfAndIsReportedOnce) {
 }
 
 TEST(TranslationTable, BadRowsAreReportedWithLineAndSkipped) {
-  const std::string text =
-      "key,en,de\n"
-      "A,a,ä\n"
-      "SHORT,only\n"           // line 3: too few cells
-      "B,\"b\nb\",bb\n"        // lines 4-5
-      "BROKEN,x\"y,z\n"        // line 6: stray quote
-      "A,again,wieder\n"       // line 7: duplicate
-      ",,\n"                   // spacer row, silently skipped
-      ",no key,kein\n"         // line 9
-      "BAD_UTF8,\xff\xfe,x\n"  // line 10
-      "C,c,cc\n";
+  const std::string text = std::string("key,en,de\n") +
+                           "A,a,ä\n"
+                           "SHORT,only\n"           // line 3: too few cells
+                           "B,\"b\nb\",bb\n"        // lines 4-5
+                           "BROKEN,x\"y,z\n"        // line 6: stray quote
+                           "A,again,wieder\n"       // line 7: duplicate
+                           ",,\n"                   // spacer row, silently skipped
+                           ",no key,kein\n"         // line 9
+                           "BAD_UTF8,\xff\xfe,x\n"  // line 10
+                           "C,c,cc\n" +
+                           "HUGE,h," + std::string(2'000'000, 'x') +
+                           "\n" +                               // line 12: a 2 MB German text
+                           std::string(2000, 'K') + ",k,kk\n";  // line 13: a key longer than a cell
   TranslationTable t;
   ::testing::internal::CaptureStderr();
   ASSERT_TRUE(t.load_csv(text, "translations.csv"));
   const std::string err = ::testing::internal::GetCapturedStderr();
-  for (const char* where : {"translations.csv:3:", "translations.csv:6:", "translations.csv:7:",
-                            "translations.csv:9:", "translations.csv:10:"}) {
-    EXPECT_EQ(count(err, where), 1u) << where << "\n" << err;
+  for (const char* where :
+       {"translations.csv:3:", "translations.csv:6:", "translations.csv:7:", "translations.csv:9:",
+        "translations.csv:10:", "translations.csv:12:", "translations.csv:13:"}) {
+    EXPECT_EQ(count(err, where), 1u) << where << "\n" << err.substr(0, 2000);
   }
-  EXPECT_EQ(count(err, "translations.csv:"), 5u) << err;
+  EXPECT_EQ(count(err, "translations.csv:"), 7u) << err.substr(0, 2000);
+  EXPECT_LT(err.size(), 2000u) << "a long cell is named, not printed";
   EXPECT_LT(err.find(":3:"), err.find(":6:")) << "messages in line order";
-  EXPECT_EQ(t.size(), 3u);
+  EXPECT_EQ(t.size(), 4u);
   EXPECT_EQ(t.tr("A"), "a");  // the first row of a key stays
   EXPECT_EQ(t.tr("B"), "b\nb");
   EXPECT_EQ(t.tr("C"), "c");
   EXPECT_FALSE(t.has_key("SHORT"));
   EXPECT_FALSE(t.has_key("BROKEN"));
+  // The over-long German text is left out: German reads the first language's.
+  t.set_locale("de");
+  EXPECT_EQ(t.tr("HUGE"), "h");
 }
 
 TEST(TranslationTable, UnusableHeaderLoadsNothing) {
@@ -128,10 +136,22 @@ TEST(TranslationTable, LoadsFromFileAndReportsAMissingOne) {
   EXPECT_TRUE(t.load_file(path));
   EXPECT_EQ(t.tr("PLAY"), "Play");
 
-  ::testing::internal::CaptureStderr();
-  EXPECT_FALSE(t.load_file(dir / "missing.csv"));
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("missing.csv"), std::string::npos);
-  EXPECT_EQ(t.size(), 0u);
+  // Whatever stands in the table's place, one line and no texts; nothing throws or waits.
+  std::filesystem::create_directories(dir / "folder.csv");
+  ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+  std::ofstream(dir / "huge.csv", std::ios::binary)
+      << "key,en\n"
+      << std::string(TranslationTable::kMaxFileBytes, 'x');
+  for (const char* name : {"missing.csv", "folder.csv", "pipe.csv", "huge.csv"}) {
+    ASSERT_TRUE(t.load_file(path)) << name;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(t.load_file(dir / name)) << name;
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(name), std::string::npos) << err;
+    EXPECT_EQ(count(err, "\n"), 1u) << err;
+    EXPECT_EQ(t.size(), 0u) << name;
+    EXPECT_EQ(t.tr("PLAY"), "PLAY") << name;
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -74,6 +74,17 @@ TEST_F(LabelTest, LinesBreakAtLineBreaksAndWrapToTheWidth) {
   }
 }
 
+TEST_F(LabelTest, AHugeTextIsLaidOutAsItsFirstCharacters) {
+  auto* l = add<Label>({0, 0, 200, 0}, "L", std::string(1'000'000, 'a') + " end");
+  l->autowrap = true;
+  testing::internal::CaptureStderr();
+  size_t shown = 0;
+  for (const std::string& line : lines(*l))
+    shown += line.size();
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("1000004 characters"), std::string::npos);
+  EXPECT_EQ(shown, kMaxLaidOutCodePoints);
+}
+
 TEST_F(LabelTest, AlignmentPlacesEachLineInTheRect) {
   auto* l = add<Label>({0, 0, 100, 50}, "L", "wide line\nab");
   const double w0 = l->layout().lines[0].width, w1 = l->layout().lines[1].width;

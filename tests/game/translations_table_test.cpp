@@ -38,9 +38,9 @@ const std::vector<std::string> kScreenKeys = {
     "EASTER", "SWINGERSCLUB", "LANGUAGE", "LANGUAGE_", "BIG_CHAIR", "ON_", "OFF_",
     // character, track and chair select
     "PLAYER1", "PLAYER2", "P1", "P2", "GO", "BACK", "TRACK", "HOME", "ROUNDS", "EGGS", "SWEETS",
-    "PRESENTS", "SELECT_CHAIR", "SELECT_CHAIR_TEXT", "STATS", "SPEED", "ACCELERATION", "POWER",
-    "ENERGY", "REGULAR", "ROGUE", "RACER", "BOSS", "MCFLY", "TOILET", "REGULAR_TEXT", "ROGUE_TEXT",
-    "RACER_TEXT", "BOSS_TEXT", "MCFLY_TEXT", "TOILET_TEXT"};
+    "PRESENTS", "LEVEL_REFUSED", "SELECT_CHAIR", "SELECT_CHAIR_TEXT", "STATS", "SPEED",
+    "ACCELERATION", "POWER", "ENERGY", "REGULAR", "ROGUE", "RACER", "BOSS", "MCFLY", "TOILET",
+    "REGULAR_TEXT", "ROGUE_TEXT", "RACER_TEXT", "BOSS_TEXT", "MCFLY_TEXT", "TOILET_TEXT"};
 
 // Texts that a number follows directly ("Lap " + "2 / 3") and texts that follow one
 // ("12" + " eggs"): without the blank (or the Japanese colon and counter) they run together.

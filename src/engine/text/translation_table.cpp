@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include <fmt/core.h>
 #include <utf8.h>
 
+#include "engine/storage/file_io.h"
 #include "engine/text/csv.h"
 
 namespace eng {
@@ -87,11 +86,27 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
       report(source_, row.line, "row has no key; row skipped");
       continue;
     }
+    if (key.size() > kMaxCellBytes) {
+      report(source_, row.line,
+             fmt::format("key of {} bytes, more than the {} a cell may hold; row skipped",
+                         key.size(), kMaxCellBytes));
+      continue;
+    }
+    std::vector<std::string> cells(row.fields.begin() + 1, row.fields.end());
+    for (size_t c = 0; c < cells.size(); ++c) {
+      if (cells[c].size() <= kMaxCellBytes) continue;
+      // Left empty, the cell falls back to the first language as a missing text does.
+      report(source_, row.line,
+             fmt::format("the {} text of \"{}\" is {} bytes, more than the {} a cell may hold; "
+                         "left out",
+                         locales_[c], key, cells[c].size(), kMaxCellBytes));
+      cells[c].clear();
+    }
     if (rows_.find(key) != rows_.end()) {
       report(source_, row.line, fmt::format("key \"{}\" given again; the first one stays", key));
       continue;
     }
-    rows_.emplace(key, std::vector<std::string>(row.fields.begin() + 1, row.fields.end()));
+    rows_.emplace(key, std::move(cells));
   }
   flush_errors_before(INT_MAX);
 
@@ -100,14 +115,17 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
 }
 
 bool TranslationTable::load_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    report(path.string(), 0, "cannot be read; no texts loaded");
-    load_csv("", path.string());
+  const TextReadResult read = read_text_file(path, kMaxFileBytes);
+  if (!read) {
+    report(path.string(), 0, read.error + "; no texts loaded");
+    source_ = path.string();
+    locales_.clear();
+    rows_.clear();
+    reported_.clear();
+    locale_ = 0;
     return false;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return load_csv(text, path.string());
+  return load_csv(*read.text, path.string());
 }
 
 std::optional<int> TranslationTable::find_locale(std::string_view code) const {

@@ -15,10 +15,17 @@ namespace eng {
 // `key,en,de,fr,ja,ru`. Cells are UTF-8 and may be quoted to hold commas, quotes and line breaks.
 //
 // Bad rows (wrong number of cells, broken quotes, invalid UTF-8, a key given twice) are reported
-// on stderr with their line and skipped; the rest of the table loads. An empty cell falls back to
-// the first language's text; a key the table lacks comes back as itself and is reported once.
+// on stderr with their line and skipped; the rest of the table loads. A file that cannot be read
+// (missing, a folder, larger than kMaxFileBytes) is reported in one line and loads nothing. An
+// empty cell falls back to the first language's text; a key the table lacks comes back as itself
+// and is reported once.
 class TranslationTable {
  public:
+  // The longest text a cell may hold (the longest the game ships is about 120 bytes); a longer
+  // one is reported and left out, so its language falls back to the first one.
+  static constexpr size_t kMaxCellBytes = 1024;
+  static constexpr size_t kMaxFileBytes = 4u * 1024u * 1024u;
+
   // Replaces the table. `source` names it in messages. False when the header is unusable; the
   // table is then empty and every key reads as itself.
   bool load_csv(std::string_view text, std::string_view source = "translations");

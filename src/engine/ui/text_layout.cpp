@@ -1,8 +1,10 @@
 #include "engine/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
+#include <fmt/core.h>
 #include <utf8.h>
 
 #include "engine/render/fonts.h"
@@ -91,9 +93,34 @@ class LineBuilder {
   LaidLine line_;
 };
 
+// Runs cut to kMaxLaidOutCodePoints in all; a longer text is reported once per run of the game.
+std::vector<TextRun> capped(const std::vector<TextRun>& runs) {
+  size_t total = 0;
+  for (const TextRun& r : runs)
+    total += utf8_length(r.text);
+  if (total <= kMaxLaidOutCodePoints) return runs;
+  static bool reported = false;
+  if (!reported) {
+    reported = true;
+    fmt::print(stderr, "text: a text of {} characters is shown as its first {}\n", total,
+               kMaxLaidOutCodePoints);
+  }
+  std::vector<TextRun> out;
+  size_t left = kMaxLaidOutCodePoints;
+  for (const TextRun& r : runs) {
+    if (left == 0) break;
+    const size_t n = utf8_length(r.text);
+    out.push_back(n <= left ? r : TextRun{utf8_truncate(r.text, left), r.color});
+    left -= std::min(n, left);
+  }
+  return out;
+}
+
 }  // namespace
 
-TextLayout layout_text(const std::vector<TextRun>& runs, std::string_view font, double wrap_width) {
+TextLayout layout_text(const std::vector<TextRun>& all_runs, std::string_view font,
+                       double wrap_width) {
+  const std::vector<TextRun> runs = capped(all_runs);
   TextLayout out;
   out.line_height = std::ceil(fonts().measure(font, "Ag").y);  // lines on whole pixels
   LineBuilder line(font, out);

@@ -32,6 +32,10 @@ struct TextLayout {
   double height() const { return line_height * double(lines.size()); }
 };
 
+// Longer texts are laid out as their first this many characters (every character of a line is
+// measured again as the line grows, so the cost rises with the square of a line's length).
+inline constexpr size_t kMaxLaidOutCodePoints = 2048;
+
 // Lays runs out in lines with the named font: a line break ("\n") always starts a new line; with
 // a wrap width above 0 lines also break between words, and between any two characters of
 // Japanese text or inside a word longer than the width. Spaces at the start of the text and after
