@@ -24,8 +24,9 @@ class LinkButton : public eng::ui::Button {
 };
 
 // Reads the addresses of the services from a JSON object file {"Instagram": "https://…", …}.
-// A missing or broken file, a value that is not a text or not a web address, is reported on
-// stderr and left out; the button of that service then opens nothing.
+// A missing or broken file (or a folder, a pipe, a file of more than 64 KB in its place), a value
+// that is not a text or not a web address, is reported on stderr in one line and left out; the
+// button of that service then opens nothing.
 std::map<std::string, std::string, std::less<>> load_profile_links(const std::string& path);
 std::map<std::string, std::string, std::less<>> parse_profile_links(std::string_view json,
                                                                     std::string_view source);
