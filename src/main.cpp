@@ -9,6 +9,7 @@
 #include "engine/audio/sound_library.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
+#include "engine/input/default_actions.h"
 #include "game/app/command_line.h"
 #include "game/app/data_dir.h"
 #include "game/app/game_app.h"
@@ -28,8 +29,11 @@ int main(int argc, char** argv) {
 
   std::optional<game::InputScript> script;
   if (!options.input_script.empty()) {
+    // Checked against the game's controls before any window opens.
+    eng::InputMap controls;
+    eng::load_default_actions(controls);
     std::string error;
-    script = game::InputScript::load(options.input_script, error);
+    script = game::InputScript::load(options.input_script, controls, error);
     if (!script) {
       fmt::print(stderr, "swivel: {}\n", error);
       return 2;

@@ -43,8 +43,6 @@ const std::string kMenuScript =
 // back to the title; returns the whole script the program is to replay.
 std::string make_full_script(const std::string& user_dir, std::string& error) {
   const std::string menus = e2e::read_text(kMenuScript);
-  auto menu_script = game::InputScript::parse(menus, kMenuScript, error);
-  if (!menu_script) return {};
   eng::rng().seed(kSeed);
   eng::SceneTree tree;
   game::Options o;
@@ -53,6 +51,8 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
   o.seed = kSeed;
   game::GameApp app(tree, o, SWIVEL_TEST_DATA_DIR);
   game::register_menu_scenes();
+  auto menu_script = game::InputScript::parse(menus, kMenuScript, tree.input(), error);
+  if (!menu_script) return {};
   if (!app.start(error)) return {};
   std::ostringstream script;
   script << menus;
@@ -77,7 +77,7 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
     if (results_at >= 0 && f == results_at + 70) lines << f << " key Enter\n";
     if (back_at < 0 && results_at >= 0 && tree.current_scene_name() == "UI/Title") back_at = f;
     if (back_at >= 0 && f == back_at + 30) lines << f << " quit\n";
-    const auto part = game::InputScript::parse(lines.str(), "driven", error);
+    const auto part = game::InputScript::parse(lines.str(), "driven", tree.input(), error);
     if (!part) return {};
     menu_script->apply(f, tree);
     part->apply(f, tree);

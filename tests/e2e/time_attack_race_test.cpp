@@ -114,7 +114,7 @@ std::string record_script(const std::string& user_dir) {
     if (shown_at < 0 && game.results_visible()) shown_at = f;
     if (shown_at >= 0 && f == shown_at + kFramesAfterResults) lines << f << " quit\n";
     std::string error;
-    const auto part = game::InputScript::parse(lines.str(), "recording", error);
+    const auto part = game::InputScript::parse(lines.str(), "recording", game.tree.input(), error);
     EXPECT_TRUE(part) << error;
     if (part) part->apply(f, game.tree);
     script << lines.str();
@@ -127,11 +127,11 @@ std::string record_script(const std::string& user_dir) {
 
 // Replays a script in this process as the program does.
 Race_result replay(const std::string& script_text, const std::string& user_dir) {
+  Game game(user_dir);
   std::string error;
-  const auto script = game::InputScript::parse(script_text, kScript, error);
+  const auto script = game::InputScript::parse(script_text, kScript, game.tree.input(), error);
   EXPECT_TRUE(script) << error;
   if (!script) return {};
-  Game game(user_dir);
   game.watch_race();
   for (int64_t f = 0; f < kMaxFrames; ++f) {
     script->apply(f, game.tree);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <sstream>
 
 #include <fmt/core.h>
@@ -10,6 +9,9 @@
 
 #include "engine/core/scene_tree.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_map.h"
+#include "engine/storage/file_io.h"
+#include "engine/text/utf8_text.h"
 #include "engine/ui/input_route.h"
 
 namespace game {
@@ -55,7 +57,7 @@ void send_key(eng::SceneTree& tree, eng::Key key, char32_t unicode) {
 }  // namespace
 
 std::optional<InputScript> InputScript::parse(const std::string& text, const std::string& source,
-                                              std::string& error) {
+                                              const eng::InputMap& actions, std::string& error) {
   InputScript s;
   std::istringstream in(text);
   std::string raw;
@@ -74,8 +76,10 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
     Command c;
     c.line = line_no;
     const auto [p, ec] = std::from_chars(frame_s.data(), frame_s.data() + frame_s.size(), c.frame);
-    if (ec != std::errc{} || p != frame_s.data() + frame_s.size() || c.frame < 0)
-      return fail("expected a frame number, found '" + frame_s + "'");
+    if (ec != std::errc{} || p != frame_s.data() + frame_s.size() || c.frame < 0 ||
+        c.frame > kLastFrame)
+      return fail(fmt::format("expected a frame number from 0 to {}, found '{}'", kLastFrame,
+                              eng::utf8_truncate(frame_s, 40)));
     std::string rest;
     std::getline(words, rest);
     rest = trim(rest);
@@ -83,14 +87,16 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       std::istringstream args(rest);
       args >> c.arg;
       if (c.arg.empty()) return fail(verb + " needs an action name");
+      if (!actions.has_action(c.arg))
+        return fail("unknown action '" + eng::utf8_truncate(c.arg, 40) + "'");
       std::string strength;
       if (args >> strength) {
-        try {
-          c.strength = std::stod(strength);
-        } catch (...) {
-          return fail("bad strength '" + strength + "'");
-        }
-        if (c.strength < 0 || c.strength > 1) return fail("strength must be from 0 to 1");
+        const auto [q, sec] =
+            std::from_chars(strength.data(), strength.data() + strength.size(), c.strength);
+        if (sec != std::errc{} || q != strength.data() + strength.size())
+          return fail("bad strength '" + eng::utf8_truncate(strength, 40) + "'");
+        // Written so that NaN fails it too.
+        if (!(c.strength >= 0 && c.strength <= 1)) return fail("strength must be from 0 to 1");
       }
       c.verb = verb == "release" ? Command::Verb::Release : Command::Verb::Press;
       s.commands_.push_back(c);
@@ -101,7 +107,8 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
         s.commands_.push_back(up);
       }
     } else if (verb == "key") {
-      if (!eng::key_from_name(rest)) return fail("unknown key '" + rest + "'");
+      if (!eng::key_from_name(rest))
+        return fail("unknown key '" + eng::utf8_truncate(rest, 40) + "'");
       c.verb = Command::Verb::Key;
       c.arg = rest;
       s.commands_.push_back(c);
@@ -123,23 +130,24 @@ std::optional<InputScript> InputScript::parse(const std::string& text, const std
       c.verb = Command::Verb::Quit;
       s.quit_frame_ = s.quit_frame_ ? std::min(*s.quit_frame_, c.frame) : c.frame;
     } else {
-      return fail("unknown command '" + verb + "'");
+      return fail("unknown command '" + eng::utf8_truncate(verb, 40) + "'");
     }
+    if (s.commands_.size() > kMaxCommands)
+      return fail(fmt::format("more than {} commands", kMaxCommands));
   }
   std::stable_sort(s.commands_.begin(), s.commands_.end(),
                    [](const Command& a, const Command& b) { return a.frame < b.frame; });
   return s;
 }
 
-std::optional<InputScript> InputScript::load(const std::string& path, std::string& error) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
-    error = fmt::format("{}: cannot be read", path);
+std::optional<InputScript> InputScript::load(const std::string& path, const eng::InputMap& actions,
+                                             std::string& error) {
+  const eng::TextReadResult read = eng::read_text_file(path, kMaxFileBytes);
+  if (!read) {
+    error = fmt::format("{}: {}", path, read.error);
     return std::nullopt;
   }
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return parse(ss.str(), path, error);
+  return parse(*read.text, path, actions, error);
 }
 
 void InputScript::apply(int64_t frame, eng::SceneTree& tree) const {

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace eng {
+class InputMap;
 class SceneTree;
-}
+}  // namespace eng
 
 namespace game {
 
@@ -20,9 +21,16 @@ namespace game {
 //   <frame> key <KeyName>               a raw key press and release (Enter, Escape, A, F11 …)
 //   <frame> text <characters…>          type the rest of the line, one character per frame
 //   <frame> quit                        end the run after this frame
-// Blank lines and lines starting with '#' are ignored.
+// Blank lines and lines starting with '#' are ignored. Frame numbers run from 0 to kLastFrame;
+// an action the controls do not know, a strength outside 0–1 (or not a number) refuses the
+// script at its line, as does anything else it cannot read.
 class InputScript {
  public:
+  // About 190 days at 60 frames a second.
+  static constexpr int64_t kLastFrame = 1'000'000'000;
+  static constexpr size_t kMaxCommands = 1'000'000;
+  static constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
+
   struct Command {
     int64_t frame = 0;
     enum class Verb { Press, Release, Key, Text, Quit } verb = Verb::Press;
@@ -31,10 +39,13 @@ class InputScript {
     int line = 0;
   };
 
-  // Parses a script; on failure returns nullopt and sets `error` to "file:line: what".
+  // Parses a script whose actions must be those of `actions`; on failure returns nullopt and
+  // sets `error` to "file:line: what".
   static std::optional<InputScript> parse(const std::string& text, const std::string& source,
-                                          std::string& error);
-  static std::optional<InputScript> load(const std::string& path, std::string& error);
+                                          const eng::InputMap& actions, std::string& error);
+  // The same from a file; a file that cannot be read gives "file: why".
+  static std::optional<InputScript> load(const std::string& path, const eng::InputMap& actions,
+                                         std::string& error);
 
   // Applies the commands of `frame` to the tree's input map and raw input.
   void apply(int64_t frame, eng::SceneTree& tree) const;
