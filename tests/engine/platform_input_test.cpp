@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/input/default_actions.h"
+#include "engine/input/input_map.h"
 #include "platform/sdl/sdl_input.h"
 
 namespace eng::sdl {
@@ -288,6 +290,51 @@ TEST_F(VirtualPads, ButtonsAndAxesArriveWithTheirSlot) {
   }
   EXPECT_TRUE(button);
   EXPECT_TRUE(axis);
+}
+
+// A pad pulled out while its button and stick are held, reported without the releases (as SDL
+// does when the pad vanishes before it can recentre it): its slot lets go of everything, and the
+// other player's pad keeps what it holds.
+TEST_F(VirtualPads, UnpluggingAPadReleasesEverythingItHeld) {
+  RumbleLog &a = log(), &b = log();
+  const SDL_JoystickID ia = SDL_JoystickGetDeviceInstanceID(attach(a, 6));
+  const SDL_JoystickID ib = SDL_JoystickGetDeviceInstanceID(attach(b, 7));
+  pump();
+  InputMap map;
+  load_default_actions(map);
+  auto send = [&](SDL_Event e) {
+    std::vector<InputEvent> out;
+    translate_event(e, {}, pads_, out);
+    for (const InputEvent& ev : out)
+      map.feed(ev);
+  };
+  auto button_down = [](SDL_JoystickID id) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.which = id;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    return e;
+  };
+  SDL_Event stick{};
+  stick.type = SDL_CONTROLLERAXISMOTION;
+  stick.caxis.which = ia;
+  stick.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+  stick.caxis.value = -32768;
+  send(button_down(ia));
+  send(stick);
+  send(button_down(ib));
+  ASSERT_TRUE(map.is_action_pressed("use_1"));
+  ASSERT_TRUE(map.is_action_pressed("left_1"));
+  ASSERT_TRUE(map.is_action_pressed("use_2"));
+
+  SDL_Event removed{};
+  removed.type = SDL_CONTROLLERDEVICEREMOVED;
+  removed.cdevice.which = ia;
+  send(removed);
+  EXPECT_FALSE(map.is_action_pressed("use_1"));
+  EXPECT_FALSE(map.is_action_pressed("left_1"));
+  EXPECT_DOUBLE_EQ(map.get_action_strength("left_1"), 0.0);
+  EXPECT_TRUE(map.is_action_pressed("use_2")) << "the other pad still holds its button";
 }
 
 }  // namespace

@@ -2,6 +2,15 @@
 
 namespace eng {
 
+std::vector<InputEvent> joypad_release_events(int slot) {
+  std::vector<InputEvent> out;
+  for (int b = 0; b < int(JoyButton::Count); ++b)
+    out.emplace_back(JoypadButtonEvent{slot, JoyButton(b), false});
+  for (int a = 0; a < int(JoyAxis::Count); ++a)
+    out.emplace_back(JoypadAxisEvent{slot, JoyAxis(a), 0.0});
+  return out;
+}
+
 int JoypadSlots::connect(std::string_view device_id) {
   // The same pad coming back.
   for (size_t i = 0; i < slots_.size(); ++i) {

@@ -5,7 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/input/input_event.h"
+
 namespace eng {
+
+// The events that let go of everything a pad in `slot` can hold: every button up, every axis at
+// rest. A pad unplugged mid-press sends no releases of its own, so these stand in for them.
+std::vector<InputEvent> joypad_release_events(int slot);
 
 // Gives joypads their slots, which input and rumble share.
 //

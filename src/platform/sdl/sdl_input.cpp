@@ -252,12 +252,12 @@ std::optional<int> SdlJoypads::on_added(int device_index) {
   return registry_.added(id, guid);
 }
 
-void SdlJoypads::on_removed(SDL_JoystickID instance) {
+std::optional<int> SdlJoypads::on_removed(SDL_JoystickID instance) {
   auto it = open_.find(instance);
-  if (it == open_.end()) return;
+  if (it == open_.end()) return std::nullopt;
   SDL_GameControllerClose(it->second);
   open_.erase(it);
-  registry_.removed(instance);
+  return registry_.removed(instance);
 }
 
 void SdlJoypads::rumble(int slot, double weak, double strong, double seconds) {
@@ -374,7 +374,10 @@ void translate_event(const SDL_Event& e, const PointerMapping& pointer, SdlJoypa
       pads.on_added(e.cdevice.which);
       break;
     case SDL_CONTROLLERDEVICEREMOVED:
-      pads.on_removed(e.cdevice.which);
+      if (const auto slot = pads.on_removed(e.cdevice.which)) {
+        const auto releases = joypad_release_events(*slot);
+        out.insert(out.end(), releases.begin(), releases.end());
+      }
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {

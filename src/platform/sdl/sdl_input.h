@@ -50,8 +50,8 @@ class SdlJoypads : public Rumble {
 
   // SDL_CONTROLLERDEVICEADDED gives a device index; returns the new slot.
   std::optional<int> on_added(int device_index);
-  // SDL_CONTROLLERDEVICEREMOVED gives an instance id.
-  void on_removed(SDL_JoystickID instance);
+  // SDL_CONTROLLERDEVICEREMOVED gives an instance id; returns the slot the pad had.
+  std::optional<int> on_removed(SDL_JoystickID instance);
   std::optional<int> slot_of(SDL_JoystickID instance) const { return registry_.slot_of(instance); }
   size_t connected() const { return registry_.connected(); }
   void close_all();
@@ -74,7 +74,7 @@ struct PointerMapping {
 };
 
 // The input events one SDL event makes (none, one, or a wheel's press and release). Controller
-// hot-plug goes to `pads` here as well.
+// hot-plug goes to `pads` here as well; a pad that goes away lets go of all it held.
 void translate_event(const SDL_Event& event, const PointerMapping& pointer, SdlJoypads& pads,
                      std::vector<InputEvent>& out);
 
