@@ -80,6 +80,21 @@ TEST(Signal, FreedSubscriberNeverHearsAgainAndIsPruned) {
   EXPECT_EQ(sig.subscriber_count(), 0u);
 }
 
+// A signal of a node that outlives the scenes hears from every scene's nodes and may never be
+// emitted in between: it must not keep the dead ones' handlers (and what they hold) for ever.
+TEST(Signal, DeadSubscribersGoEvenWithoutAnEmission) {
+  Signal<> sig;
+  const auto held = std::make_shared<int>(0);  // every stored handler holds a copy
+  Node survivor;
+  sig.connect(&survivor, [held] {});
+  for (int scene = 0; scene < 1000; ++scene) {
+    Node n;
+    sig.connect(&n, [held] {});
+  }
+  EXPECT_LT(held.use_count(), 64);
+  EXPECT_EQ(sig.subscriber_count(), 1u);
+}
+
 TEST(Signal, MemberFunctionsAndForeverSubscribers) {
   struct Counter : Node {
     int total = 0;

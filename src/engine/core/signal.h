@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -73,18 +74,32 @@ class Signal {
   };
 
   void add(LifeWatch w, bool owned, Handler fn) {
+    // A signal of a node that outlives many scenes (the global bus) gains subscribers from every
+    // scene and may go long without an emission: dead ones go here as well, each time the list
+    // has doubled since the last sweep, so it stays as long as its live subscribers need.
+    if (depth_ == 0 && conns_.size() >= sweep_at_) {
+      sweep();
+      sweep_at_ = std::max<size_t>(kFirstSweep, 2 * conns_.size());
+    }
     conns_.push_back(std::make_unique<Conn>(Conn{std::move(w), owned, std::move(fn)}));
+  }
+
+  void sweep() const {
+    std::erase_if(conns_,
+                  [](const std::unique_ptr<Conn>& c) { return c->owned && c->watch.expired(); });
   }
 
   // Dead subscriptions are dropped only when no emission is running, so indices stay valid.
   void prune() const {
     if (++emits_since_prune_ < 64) return;
     emits_since_prune_ = 0;
-    std::erase_if(conns_,
-                  [](const std::unique_ptr<Conn>& c) { return c->owned && c->watch.expired(); });
+    sweep();
   }
 
+  static constexpr size_t kFirstSweep = 16;
+
   mutable std::vector<std::unique_ptr<Conn>> conns_;
+  size_t sweep_at_ = kFirstSweep;
   mutable int depth_ = 0;
   mutable uint32_t emits_since_prune_ = 0;
 };
