@@ -9,6 +9,7 @@
 
 #include "engine/storage/file_io.h"
 #include "engine/text/csv.h"
+#include "engine/text/utf8_text.h"
 
 namespace eng {
 
@@ -22,15 +23,22 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-void report(std::string_view source, int line, std::string_view message) {
-  if (line > 0) {
-    fmt::print(stderr, "{}:{}: {}\n", source, line, message);
-  } else {
-    fmt::print(stderr, "{}: {}\n", source, message);
-  }
+// A key as a message shows it: on one line, cut when long.
+std::string shown_key(std::string_view key) {
+  const std::string line = utf8_strip_controls(utf8_sanitize(key));
+  return utf8_length(line) <= 60 ? line : utf8_truncate(line, 60) + "…";
 }
 
 }  // namespace
+
+void TranslationTable::report(int line, std::string_view message) const {
+  const std::string text = line > 0 ? fmt::format("{}:{}: {}", source_, line, message)
+                                    : fmt::format("{}: {}", source_, message);
+  if (reporter_)
+    reporter_(text);
+  else
+    fmt::print(stderr, "{}\n", text);
+}
 
 bool TranslationTable::load_csv(std::string_view text, std::string_view source) {
   source_ = std::string(source);
@@ -44,7 +52,7 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
   if (first_error < header_line || csv.rows.empty() || csv.rows.front().fields.size() < 2 ||
       trim(csv.rows.front().fields[0]) != "key") {
     const int line = std::min(first_error, header_line);
-    report(source_, line == INT_MAX ? 0 : line,
+    report(line == INT_MAX ? 0 : line,
            "the first row must be the header \"key,<language>,...\"; no texts loaded");
     locale_ = 0;
     return false;
@@ -58,7 +66,7 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
   auto err = csv.errors.begin();
   auto flush_errors_before = [&](int line) {
     for (; err != csv.errors.end() && err->line < line; ++err) {
-      report(source_, err->line, err->message + "; row skipped");
+      report(err->line, err->message + "; row skipped");
     }
   };
   for (size_t r = 1; r < csv.rows.size(); ++r) {
@@ -69,41 +77,39 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
       all_empty = all_empty && f.empty();
     if (all_empty) continue;  // spacer rows between groups of texts
     if (row.fields.size() != header.fields.size()) {
-      report(source_, row.line,
-             fmt::format("row has {} cells, the header {}; row skipped", row.fields.size(),
-                         header.fields.size()));
+      report(row.line, fmt::format("row has {} cells, the header {}; row skipped",
+                                   row.fields.size(), header.fields.size()));
       continue;
     }
     bool valid = true;
     for (const auto& f : row.fields)
       valid = valid && utf8::is_valid(f.begin(), f.end());
     if (!valid) {
-      report(source_, row.line, "row is not valid UTF-8; row skipped");
+      report(row.line, "row is not valid UTF-8; row skipped");
       continue;
     }
     const std::string key(trim(row.fields[0]));
     if (key.empty()) {
-      report(source_, row.line, "row has no key; row skipped");
+      report(row.line, "row has no key; row skipped");
       continue;
     }
     if (key.size() > kMaxCellBytes) {
-      report(source_, row.line,
-             fmt::format("key of {} bytes, more than the {} a cell may hold; row skipped",
-                         key.size(), kMaxCellBytes));
+      report(row.line, fmt::format("key of {} bytes, more than the {} a cell may hold; row skipped",
+                                   key.size(), kMaxCellBytes));
       continue;
     }
     std::vector<std::string> cells(row.fields.begin() + 1, row.fields.end());
     for (size_t c = 0; c < cells.size(); ++c) {
       if (cells[c].size() <= kMaxCellBytes) continue;
       // Left empty, the cell falls back to the first language as a missing text does.
-      report(source_, row.line,
+      report(row.line,
              fmt::format("the {} text of \"{}\" is {} bytes, more than the {} a cell may hold; "
                          "left out",
-                         locales_[c], key, cells[c].size(), kMaxCellBytes));
+                         shown_key(locales_[c]), shown_key(key), cells[c].size(), kMaxCellBytes));
       cells[c].clear();
     }
     if (rows_.find(key) != rows_.end()) {
-      report(source_, row.line, fmt::format("key \"{}\" given again; the first one stays", key));
+      report(row.line, fmt::format("key \"{}\" given again; the first one stays", shown_key(key)));
       continue;
     }
     rows_.emplace(key, std::move(cells));
@@ -117,8 +123,8 @@ bool TranslationTable::load_csv(std::string_view text, std::string_view source) 
 bool TranslationTable::load_file(const std::filesystem::path& path) {
   const TextReadResult read = read_text_file(path, kMaxFileBytes);
   if (!read) {
-    report(path.string(), 0, read.error + "; no texts loaded");
     source_ = path.string();
+    report(0, read.error + "; no texts loaded");
     locales_.clear();
     rows_.clear();
     reported_.clear();
@@ -141,7 +147,7 @@ std::optional<int> TranslationTable::find_locale(std::string_view code) const {
 
 bool TranslationTable::set_locale(int index) {
   if (index < 0 || size_t(index) >= locales_.size()) {
-    report(source_, 0, fmt::format("no language number {}; the language stays", index));
+    report(0, fmt::format("no language number {}; the language stays", index));
     return false;
   }
   locale_ = index;
@@ -151,7 +157,7 @@ bool TranslationTable::set_locale(int index) {
 bool TranslationTable::set_locale(std::string_view code) {
   const auto index = find_locale(code);
   if (!index) {
-    report(source_, 0, fmt::format("no language \"{}\"; the language stays", code));
+    report(0, fmt::format("no language \"{}\"; the language stays", shown_key(code)));
     return false;
   }
   locale_ = *index;
@@ -168,7 +174,7 @@ std::string TranslationTable::tr(std::string_view key) const {
   if (it == rows_.end()) {
     if (reported_.find(key) == reported_.end()) {
       reported_.emplace(key);
-      report(source_, 0, fmt::format("no text for key \"{}\"", key));
+      report(0, fmt::format("no text for key \"{}\"", shown_key(key)));
     }
     return std::string(key);
   }

@@ -40,6 +40,11 @@ class TranslationTable {
   int locale_index() const { return locale_; }
   std::string_view locale() const;
 
+  // Where the table's messages go, one line each without its line break; stderr when unset.
+  void set_reporter(std::function<void(const std::string& line)> reporter) {
+    reporter_ = std::move(reporter);
+  }
+
   std::string tr(std::string_view key) const;
   bool has_key(std::string_view key) const;
   size_t size() const { return rows_.size(); }
@@ -54,7 +59,10 @@ class TranslationTable {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
   };
 
+  void report(int line, std::string_view message) const;
+
   std::string source_ = "translations";
+  std::function<void(const std::string&)> reporter_;
   std::vector<std::string> locales_;
   int locale_ = 0;
   std::unordered_map<std::string, std::vector<std::string>, Hash, Eq> rows_;
