@@ -28,9 +28,10 @@ TEST(Program, HeadlessRunLeavesTheDefaultSaveFile) {
 }
 
 TEST(Program, BadOptionsPrintOneLineAndExitWithTwo) {
-  const char* cases[] = {"--bogus",     "--laps 11",         "--race-mode 7",
-                         "--frames -1", "--opponents maybe", "--windowed --fullscreen",
-                         "--seed x"};
+  const char* cases[] = {"--bogus",     "--laps 11",          "--race-mode 7",
+                         "--frames -1", "--opponents maybe",  "--windowed --fullscreen",
+                         "--seed x",    "--race-mode 0x2",    "--seed -1",
+                         "--laps 0x5",  "--user-data-dir ''", "--name1 'a name far too long'"};
   for (const char* args : cases) {
     const auto r = e2e::run_swivel(std::string(args) + " --headless");
     EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;

@@ -1,9 +1,19 @@
 #include "game/app/command_line.h"
 
+#include <cctype>
+#include <charconv>
+#include <climits>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <string_view>
 
 #include <fmt/core.h>
+#include <utf8.h>
 #include <CLI/CLI.hpp>
+
+#include "engine/text/utf8_text.h"
+#include "game/ui/menus/menu_scenes.h"
 
 namespace game {
 
@@ -17,6 +27,56 @@ std::string race_mode_choices() {
   return out;
 }
 
+// A whole number written in decimal digits, in [lo, hi]. CLI11 on its own also reads 0x10 as
+// sixteen and 1e1 as ten, so the numeric options are read as text, checked here and converted
+// here: the number checked is the number used.
+template <class T>
+std::optional<T> decimal(std::string_view text, T lo, T hi) {
+  if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text[0])) || text[0] == '-'))
+    return std::nullopt;
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, 10);
+  if (ec != std::errc{} || end != text.data() + text.size() || value < lo || value > hi)
+    return std::nullopt;
+  return value;
+}
+
+template <class T>
+CLI::Validator decimal_check(T lo, T hi) {
+  return CLI::Validator(
+      [lo, hi](std::string& s) {
+        return decimal<T>(s, lo, hi) ? std::string{}
+                                     : fmt::format("'{}' is not a whole number from {} to {}",
+                                                   eng::utf8_truncate(s, 40), lo, hi);
+      },
+      fmt::format("{}..{}", lo, hi));
+}
+
+const CLI::Validator kRaceModeCheck(
+    [](std::string& s) {
+      const auto n = decimal<int>(s, 0, std::numeric_limits<int>::max());
+      return n && race_mode_from_int(*n)
+                 ? std::string{}
+                 : fmt::format("'{}' is not a race mode (one of {})", eng::utf8_truncate(s, 40),
+                               race_mode_choices());
+    },
+    race_mode_choices());
+
+const CLI::Validator kNotEmpty(
+    [](std::string& s) { return s.empty() ? std::string("must not be empty") : std::string{}; },
+    "");
+
+// A name as the name fields take it: up to kMaxNameLength characters, none of them a control.
+const CLI::Validator kNameCheck(
+    [](std::string& s) {
+      if (!utf8::is_valid(s.begin(), s.end())) return std::string("is not valid UTF-8");
+      if (eng::utf8_strip_controls(s) != s) return std::string("holds a control character");
+      if (eng::utf8_length(s) > kMaxNameLength)
+        return fmt::format("is longer than {} characters", kMaxNameLength);
+      return std::string{};
+    },
+    "");
+
 }  // namespace
 
 ParseResult parse_command_line(int argc, const char* const* argv) {
@@ -24,47 +84,43 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   CLI::App app{"Swivel Rally: office-chair racing through five homes.", "swivel"};
   app.option_defaults()->always_capture_default(false);
   bool windowed = false, fullscreen = false;
-  int race_mode = -1, laps = 0;
-  std::string opponents, name1, name2;
-  uint64_t seed = 0;
+  std::string race_mode, laps, frames, seed, opponents, name1, name2;
 
-  app.add_option("--user-data-dir", o.user_data_dir, "Folder for the save file")->type_name("DIR");
+  app.add_option("--user-data-dir", o.user_data_dir, "Folder for the save file")
+      ->type_name("DIR")
+      ->check(kNotEmpty);
   auto* w = app.add_flag("--windowed", windowed, "Play in a window (this run only)");
   auto* f = app.add_flag("--fullscreen", fullscreen, "Play fullscreen (this run only)");
   w->excludes(f);
   app.add_option("--scene", o.scene, "Start in this scene (e.g. UI/Title, Home_Level0)")
       ->type_name("NAME");
-  auto* seed_opt = app.add_option("--seed", seed, "Seed the random generator")->type_name("N");
+  auto* seed_opt = app.add_option("--seed", seed, "Seed the random generator")
+                       ->type_name("N")
+                       ->check(decimal_check<uint64_t>(0, UINT64_MAX));
   app.add_option("--input-script", o.input_script, "Play input actions from a script file")
       ->type_name("FILE")
       ->check(CLI::ExistingFile);
-  app.add_option("--frames", o.frames, "Quit after N frames (0: run until quit)")
-      ->type_name("N")
-      ->check(CLI::NonNegativeNumber);
+  auto* frames_opt = app.add_option("--frames", frames, "Quit after N frames (0: run until quit)")
+                         ->type_name("N")
+                         ->check(decimal_check<int64_t>(0, kMaxFrames));
   app.add_option("--screenshot", o.screenshot, "Save the last frame as a PNG picture")
-      ->type_name("FILE");
+      ->type_name("FILE")
+      ->check(kNotEmpty);
   app.add_flag("--headless", o.headless, "No window and no sound, on the virtual clock");
   app.add_flag("--mute", o.mute, "No sound");
   auto* mode_opt =
       app.add_option("--race-mode", race_mode, "Race mode for a level started with --scene")
           ->type_name("N")
-          ->check(CLI::Validator(
-              [](std::string& s) {
-                try {
-                  return race_mode_from_int(std::stoi(s)) ? std::string{}
-                                                          : "unknown race mode " + s;
-                } catch (...) {
-                  return "not a race mode: " + s;
-                }
-              },
-              race_mode_choices()));
+          ->check(kRaceModeCheck);
   auto* laps_opt = app.add_option("--laps", laps, "Laps of the race (1 to 10)")
                        ->type_name("N")
-                       ->check(CLI::Range(1, 10));
+                       ->check(decimal_check<int>(1, 10));
   auto* opp_opt = app.add_option("--opponents", opponents, "Computer opponents on or off")
                       ->check(CLI::IsMember({"on", "off"}));
-  auto* n1 = app.add_option("--name1", name1, "Name of player 1")->type_name("TEXT");
-  auto* n2 = app.add_option("--name2", name2, "Name of player 2")->type_name("TEXT");
+  auto* n1 =
+      app.add_option("--name1", name1, "Name of player 1")->type_name("NAME")->check(kNameCheck);
+  auto* n2 =
+      app.add_option("--name2", name2, "Name of player 2")->type_name("NAME")->check(kNameCheck);
 
   ParseResult r;
   try {
@@ -79,9 +135,11 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   }
   if (windowed) o.fullscreen = false;
   if (fullscreen) o.fullscreen = true;
-  if (*seed_opt) o.seed = seed;
-  if (*mode_opt) o.race_mode = race_mode_from_int(race_mode);
-  if (*laps_opt) o.laps = laps;
+  // Each was checked when read; the conversions cannot fail here.
+  if (*seed_opt) o.seed = decimal<uint64_t>(seed, 0, UINT64_MAX);
+  if (*frames_opt) o.frames = decimal<int64_t>(frames, 0, kMaxFrames).value_or(0);
+  if (*mode_opt) o.race_mode = race_mode_from_int(decimal<int>(race_mode, 0, INT_MAX).value_or(-1));
+  if (*laps_opt) o.laps = decimal<int>(laps, 1, 10);
   if (*opp_opt) o.opponents = opponents == "on";
   if (*n1) o.name1 = name1;
   if (*n2) o.name2 = name2;

@@ -10,8 +10,11 @@ namespace game {
 
 // Everything the command line can set. Window and run-state options last for this run only;
 // none of them is ever written to the save file.
+// The most frames --frames takes: past it the frame count would not fit the clock's counters.
+inline constexpr int64_t kMaxFrames = int64_t(1) << 53;
+
 struct Options {
-  std::string user_data_dir;       // empty: the platform's per-user data folder
+  std::string user_data_dir;       // unset: the platform's per-user data folder (never "")
   std::optional<bool> fullscreen;  // --windowed / --fullscreen; unset: as the settings say
   std::string scene;               // registered scene name or its short form; empty: the title
   std::optional<uint64_t> seed;
@@ -30,10 +33,13 @@ struct Options {
 
 struct ParseResult {
   std::optional<Options> options;  // set when the program should run
-  int exit_code = 0;               // otherwise: 0 after --help, 2 after a bad option
+  int exit_code = 0;               // otherwise: 0 after --help, 2 after a bad option or value
   std::string message;             // what to print (help text or the one-line error)
 };
 
+// Numbers are whole decimal numbers within their option's range (no 0x…, no exponents, no
+// sign where none fits); a race mode is one of the listed modes; a name is what the name fields
+// take; the folder and picture paths are not empty. Anything else is one line and exit code 2.
 ParseResult parse_command_line(int argc, const char* const* argv);
 
 }  // namespace game
