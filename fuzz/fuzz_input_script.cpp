@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/input/default_actions.h"
 #include "engine/input/input_map.h"
+#include "game/app/controls.h"
 #include "game/app/input_script.h"
 
 namespace {
@@ -19,7 +19,7 @@ void check(bool ok) {
 const eng::InputMap& controls() {
   static const eng::InputMap map = [] {
     eng::InputMap m;
-    eng::load_default_actions(m);
+    game::load_default_actions(m);
     return m;
   }();
   return map;

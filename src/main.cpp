@@ -9,8 +9,8 @@
 #include "engine/audio/sound_library.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
-#include "engine/input/default_actions.h"
 #include "game/app/command_line.h"
+#include "game/app/controls.h"
 #include "game/app/data_dir.h"
 #include "game/app/game_app.h"
 #include "game/app/input_script.h"
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
   if (!options.input_script.empty()) {
     // Checked against the game's controls before any window opens.
     eng::InputMap controls;
-    eng::load_default_actions(controls);
+    game::load_default_actions(controls);
     std::string error;
     script = game::InputScript::load(options.input_script, controls, error);
     if (!script) {

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/input/default_actions.h"
 #include "engine/input/input_map.h"
 #include "platform/sdl/sdl_input.h"
 
@@ -301,7 +300,12 @@ TEST_F(VirtualPads, UnpluggingAPadReleasesEverythingItHeld) {
   const SDL_JoystickID ib = SDL_JoystickGetDeviceInstanceID(attach(b, 7));
   pump();
   InputMap map;
-  load_default_actions(map);
+  map.add_action("use_1");
+  map.add_binding("use_1", JoyButtonBinding{JoyButton::A, 0});
+  map.add_action("left_1");
+  map.add_binding("left_1", JoyAxisBinding{JoyAxis::LeftX, -1, 0});
+  map.add_action("use_2");
+  map.add_binding("use_2", JoyButtonBinding{JoyButton::A, 1});
   auto send = [&](SDL_Event e) {
     std::vector<InputEvent> out;
     translate_event(e, {}, pads_, out);

@@ -139,7 +139,6 @@ TEST(TiledBadMaps, AreRefusedNamingTheMapAndWhatIsWrong) {
          return m;
        }(),
        {"'Floor'", "1.5"}},
-      {"groups 10 000 deep", nested_groups(10000), {"nest deeper than 16"}},
       {"nine tile layers", too_many_layers, {"more than 8 tile layers"}},
       {"tilecount of INT_MAX", with_tileset("tilecount", INT_MAX), {"'tilecount'", "floor"}},
       {"columns of INT_MAX", with_tileset("columns", INT_MAX), {"'columns'", "floor"}},
@@ -157,7 +156,11 @@ TEST(TiledBadMaps, AreRefusedNamingTheMapAndWhatIsWrong) {
     for (const std::string& m : c.mentions)
       EXPECT_NE(error.find(m), std::string::npos) << c.what << ": '" << error << "' lacks " << m;
   }
+  // Built once and never copied: copying a JSON value recurses through it.
+  const json deep = nested_groups(10000);
   std::string error;
+  EXPECT_FALSE(tiled::parse_map(deep, "deep.tmj", nullptr, error));
+  EXPECT_NE(error.find("nest deeper than 16"), std::string::npos) << error;
   EXPECT_TRUE(tiled::parse_map(nested_groups(16), "ok.tmj", nullptr, error)) << error;
   EXPECT_TRUE(tiled::parse_map(small_map(), "ok.tmj", nullptr, error)) << error;
 }

@@ -6,15 +6,15 @@
 #include <fstream>
 #include <string>
 
-#include "engine/input/default_actions.h"
 #include "engine/input/input_map.h"
+#include "game/app/controls.h"
 #include "game/app/input_script.h"
 
 namespace {
 
 class InputScriptTest : public ::testing::Test {
  protected:
-  void SetUp() override { eng::load_default_actions(controls); }
+  void SetUp() override { game::load_default_actions(controls); }
   std::optional<game::InputScript> parse(const std::string& text, std::string& error) {
     return game::InputScript::parse(text, "run.script", controls, error);
   }

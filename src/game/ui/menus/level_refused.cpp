@@ -7,6 +7,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/level/level_builder.h"
+#include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/select_screen.h"
 
 namespace game {

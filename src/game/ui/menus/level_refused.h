@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/close_request_guard.h"
 
 namespace eng::ui {
 class Button;
