@@ -26,10 +26,10 @@ namespace {
 namespace fs = std::filesystem;
 
 // A copy of the game's data whose Home_Level2 has its hard racing path reach out to x = 1e308.
-struct Damaged_data {
+struct DamagedData {
   e2e::TempDir dir{"refused_level"};
   fs::path data = dir.path / "data";
-  Damaged_data() {
+  DamagedData() {
     fs::copy(SWIVEL_TEST_DATA_DIR, data, fs::copy_options::recursive);
     const fs::path map = data / "levels" / "Home_Level2.tmj";
     nlohmann::json doc = nlohmann::json::parse(std::ifstream(map));
@@ -51,7 +51,7 @@ struct Damaged_data {
 };
 
 TEST(RefusedLevel, FromTheCommandLineOneLineAndExitCodeOne) {
-  Damaged_data d;
+  DamagedData d;
   for (const char* scene : {"Home_Level2", "Home_Level2_split"}) {
     // A bounded run, so a regression shows as a wrong exit code rather than a hang.
     const auto r = e2e::run_swivel("--headless --frames 600 --scene " + std::string(scene) +
@@ -65,7 +65,7 @@ TEST(RefusedLevel, FromTheCommandLineOneLineAndExitCodeOne) {
 }
 
 TEST(RefusedLevel, FromTheMenusTheMessageOnScreenAndTheWayBackToTheTrackSelect) {
-  Damaged_data d;
+  DamagedData d;
   eng::SceneTree tree;
   game::Options o;
   o.headless = true;
@@ -85,7 +85,7 @@ TEST(RefusedLevel, FromTheMenusTheMessageOnScreenAndTheWayBackToTheTrackSelect) 
   chairs->_on_GO_pressed();
   frames(2);
 
-  auto* refused = dynamic_cast<game::Level_refused*>(tree.current_scene());
+  auto* refused = dynamic_cast<game::LevelRefused*>(tree.current_scene());
   ASSERT_NE(refused, nullptr) << "scene: " << tree.current_scene_name();
   EXPECT_NE(refused->Message->text.find("levels/Home_Level2.tmj"), std::string::npos)
       << refused->Message->text;

@@ -75,7 +75,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
                                 ? fmt::format("scene '{}' could not be built", failed)
                                 : level_refusal();
     fmt::print(stderr, "swivel: {}\n", why);
-    return make_Level_refused(why);
+    return make_level_refused(why);
   });
   apply_run_state_options();
 }

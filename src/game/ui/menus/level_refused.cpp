@@ -25,8 +25,8 @@ std::string without_data_dir(std::string message) {
 
 }  // namespace
 
-Level_refused::Level_refused(std::string message)
-    : eng::Node("Level_refused"), message_(without_data_dir(std::move(message))) {
+LevelRefused::LevelRefused(std::string message)
+    : eng::Node("LevelRefused"), message_(without_data_dir(std::move(message))) {
   eng::Node* L = add<eng::CanvasLayer>("CanvasLayer");
   add_picture(L, "Background", {{0, 0}, {320, 180}}, background_picture(25));
   auto* panel = L->add<eng::ui::Panel>("Panel");
@@ -39,27 +39,27 @@ Level_refused::Level_refused(std::string message)
   Back->pressed.connect(this, [this] { _on_Back_pressed(); });
 }
 
-std::unique_ptr<Level_refused> make_Level_refused(std::string message) {
-  return std::make_unique<Level_refused>(std::move(message));
+std::unique_ptr<LevelRefused> make_level_refused(std::string message) {
+  return std::make_unique<LevelRefused>(std::move(message));
 }
 
-void Level_refused::_ready() {
+void LevelRefused::_ready() {
   Heading->set_text(eng::tr("LEVEL_REFUSED"));
   Message->set_text(message_);
   Back->text = eng::tr("BACK");
   Back->grab_focus();
 }
 
-void Level_refused::_on_Back_pressed() {
+void LevelRefused::_on_Back_pressed() {
   menu_tick(1);
   if (tree()) tree()->change_scene("UI/Track_select");
 }
 
-void Level_refused::_input(const eng::InputEvent& event) {
+void LevelRefused::_input(const eng::InputEvent& event) {
   select_screen_input(*this, event, [this] { _on_Back_pressed(); });
 }
 
-void Level_refused::_os_request(eng::OsRequest request) {
+void LevelRefused::_os_request(eng::OsRequest request) {
   select_screen_os_request(
       request, [this] { _on_Back_pressed(); }, [this] { go_to_title(*this); });
 }

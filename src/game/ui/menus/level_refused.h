@@ -16,9 +16,9 @@ namespace game {
 // Stands in for a home whose map cannot be built: says what is wrong with it and leads back to
 // the track select screen (its button, the cancel key, a handheld's back button); closing the
 // window goes to the title, as from the select screens.
-class Level_refused : public eng::Node {
+class LevelRefused : public eng::Node {
  public:
-  explicit Level_refused(std::string message);
+  explicit LevelRefused(std::string message);
 
   eng::ui::Label* Heading = nullptr;
   eng::ui::Label* Message = nullptr;
@@ -31,9 +31,9 @@ class Level_refused : public eng::Node {
 
  private:
   std::string message_;
-  Close_request_guard close_guard_;
+  CloseRequestGuard close_guard_;
 };
 
-std::unique_ptr<Level_refused> make_Level_refused(std::string message);
+std::unique_ptr<LevelRefused> make_level_refused(std::string message);
 
 }  // namespace game
