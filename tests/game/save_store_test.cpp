@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -312,6 +315,23 @@ TEST_F(SaveDamage, RepairableFilesKeepTheGoodDataAndDefaultTheRest) {
          for (int i : {1, 3, 4, 5, 6, 7, 8, 9})
            EXPECT_EQ(t[i], pair("", 9999.0)) << i;
        }},
+      {"best times of zero and less",
+       good_data()
+           .with("Round_Records", table(12,
+                                        [](Bytes& b, int i) {
+                                          const float t[] = {0.0f, -5.0f, 61.25f};
+                                          b.pair_f32("Cheat", i < 3 ? t[i] : 999.0f);
+                                        }))
+           .with("Track2Records",
+                 table(10, [](Bytes& b,
+                              int i) { b.array(2).str("Neg").f64(i == 4 ? -0.01 : 9999.0); })),
+       [](const SaveStore& s) {
+         const Array& round = s.save_dict.get("Round_Records")->as_array();
+         EXPECT_EQ(round[0], pair("", 999.0)) << "an unbeatable record is damage";
+         EXPECT_EQ(round[1], pair("", 999.0));
+         EXPECT_EQ(round[2], pair("Cheat", 61.25));
+         EXPECT_EQ(s.save_dict.get("Track2Records")->as_array()[4], pair("", 9999.0));
+       }},
       {"a record table that is not a table", good_data().with("Round_Records", str("oops")),
        [](const SaveStore& s) {
          EXPECT_EQ(s.save_dict.get("Round_Records")->as_array()[0], pair("", 999.0));
@@ -408,19 +428,75 @@ TEST_F(SaveDamage, AcceptableVariationsAreNotRepairs) {
   }
 }
 
-TEST_F(SaveDamage, BadCopyFailureBlocksTheWriteSoNothingIsLost) {
+TEST_F(SaveDamage, BadCopyFailureOnAFullDiskBlocksTheWriteAndLeavesNoPartCopy) {
   SaveStore store(dir_);
-  const std::vector<std::uint8_t> junk = {9, 9, 9};
+  const std::vector<std::uint8_t> junk(5000, 9);
   write(store.save_file, junk);
   testing::internal::CaptureStderr();
   store.load_data();
-  // A folder where the .bad copy should go makes the copy fail.
-  fs::create_directories(dir_ / "KWB_data_0.330.sav.bad" / "x");
-  EXPECT_FALSE(store.save_data());
+  bool ok = true;
+  {
+    // Room for the message on the captured stderr, not for the copy.
+    storage_test::ScopedFileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.ok());
+    ok = store.save_data();
+  }
   const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(ok);
   EXPECT_NE(err.find("not written"), std::string::npos) << err;
   EXPECT_EQ(read(store.save_file), junk);
   EXPECT_TRUE(store.bad_file_pending());
+  EXPECT_EQ(files(), std::set<std::string>{"KWB_data_0.330.sav"}) << "no empty or part copy";
+}
+
+TEST_F(SaveDamage, EachDamageKeepsItsOwnCopy) {
+  const std::vector<std::vector<std::uint8_t>> damages{{1, 1, 1}, {2, 2}, {3}};
+  for (const auto& bytes : damages) {
+    SaveStore store(dir_);
+    write(store.save_file, bytes);
+    testing::internal::CaptureStderr();
+    store.load_data();
+    EXPECT_TRUE(store.save_data());
+    testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(read(dir_ / "KWB_data_0.330.sav.bad"), damages[0]);
+  EXPECT_EQ(read(dir_ / "KWB_data_0.330.sav.bad.2"), damages[1]);
+  EXPECT_EQ(read(dir_ / "KWB_data_0.330.sav.bad.3"), damages[2]);
+}
+
+TEST_F(SaveDamage, AFailingSaveIsReportedOncePerRun) {
+  SaveStore store(dir_);
+  ASSERT_TRUE(store.save_data());
+  std::string err;
+  {
+    // Room for the messages on the captured stderr, not for the save file.
+    storage_test::ScopedFileSizeLimit limit(1000);
+    ASSERT_TRUE(limit.ok());
+    testing::internal::CaptureStderr();
+    for (int i = 0; i < 5; ++i)
+      EXPECT_FALSE(store.save_data());
+    err = testing::internal::GetCapturedStderr();
+  }
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+// What a write killed half-way leaves: its temporary files, removed at the next start once
+// their process is gone; another running game's, and other files, stay.
+TEST_F(SaveDamage, TemporariesOfAKilledWriteGoAtTheNextStart) {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string dead = std::to_string(child), alive = std::to_string(getppid());
+  const std::vector<std::uint8_t> part{1, 2};
+  write(dir_ / (".KWB_data_0.330.sav.tmp-" + dead + "-0"), part);
+  write(dir_ / (".KWB_data_0.330.sav.bad.2.tmp-" + dead + "-7"), part);
+  write(dir_ / (".KWB_data_0.330.sav.tmp-" + alive + "-1"), part);
+  write(dir_ / ".other.sav.tmp-1-1", part);
+  SaveStore store(dir_);
+  EXPECT_EQ(store.remove_stale_temporaries(), 2u);
+  EXPECT_EQ(files(), (std::set<std::string>{".KWB_data_0.330.sav.tmp-" + alive + "-1",
+                                            ".other.sav.tmp-1-1"}));
 }
 
 TEST(SaveRepairFunction, ReportsEachRepairedKey) {

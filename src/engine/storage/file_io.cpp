@@ -1,6 +1,7 @@
 #include "engine/storage/file_io.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -161,6 +162,45 @@ IoResult atomic_write_file(const fs::path& path, std::span<const std::uint8_t> b
   Fd dir_fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir_fd.get() >= 0) ::fsync(dir_fd.get());
   return IoResult{true, {}};
+}
+
+IoResult copy_file_atomic(const fs::path& from, const fs::path& to) {
+  const ReadResult read = read_file(from);
+  if (!read) return failure(read.error);
+  return atomic_write_file(to, *read.bytes);
+}
+
+namespace {
+
+// The process id in a temporary file's name ".<name>.tmp-<pid>-<n>", or 0 when it has none.
+long temporary_owner(const std::string& file, const std::string& prefix) {
+  if (file.rfind(prefix, 0) != 0) return 0;
+  const std::size_t at = file.find(".tmp-", prefix.size());
+  if (at == std::string::npos) return 0;
+  char* end = nullptr;
+  const long pid = std::strtol(file.c_str() + at + 5, &end, 10);
+  return end && *end == '-' && pid > 0 ? pid : 0;
+}
+
+bool process_alive(long pid) {
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+std::size_t remove_stale_temporaries(const fs::path& path) {
+  const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+  const std::string prefix = "." + path.filename().string();
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const long pid = temporary_owner(name, prefix);
+    if (pid == 0 || pid == static_cast<long>(::getpid()) || process_alive(pid)) continue;
+    std::error_code gone;
+    if (it->is_regular_file(gone) && fs::remove(it->path(), gone)) ++removed;
+  }
+  return removed;
 }
 
 IoResult rename_file(const fs::path& from, const fs::path& to) {

@@ -48,6 +48,14 @@ TextReadResult read_text_file(const std::filesystem::path& path, std::size_t max
 // removed and `path` is untouched.
 IoResult atomic_write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
+// Copies `from` to `to` the same way: a copy that fails (a full disk) leaves no part of `to`.
+IoResult copy_file_atomic(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Removes what atomic_write_file left beside `path` (or beside files whose names begin with
+// `path`'s, like "save.bad.2") when its process was killed during a write: the temporary files
+// of processes that are gone. Returns how many it removed.
+std::size_t remove_stale_temporaries(const std::filesystem::path& path);
+
 // Renames `from` to `to`, replacing `to` if it exists.
 IoResult rename_file(const std::filesystem::path& from, const std::filesystem::path& to);
 

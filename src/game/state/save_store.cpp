@@ -176,6 +176,21 @@ bool merge_entry(const Value& def, const Value& v, Value& out) {
   return true;
 }
 
+// The tables of best times, where less is better: no time is zero or less, and one that is
+// would stand for ever as the record.
+bool is_time_table(std::string_view key) {
+  if (key == std::string_view(save_keys::kRoundRecords)) return true;
+  for (int t = 0; t < kTrackTables; ++t)
+    if (key == track_records_key(t)) return true;
+  return false;
+}
+
+bool is_possible_time(const Value& entry) {
+  const Value* time =
+      entry.is_array() && entry.as_array().size() == 2 ? &entry.as_array()[1] : &entry;
+  return is_finite_number(*time) && time->as_real() > 0.0;
+}
+
 Value merge_table(const std::string& key, const Array& def, const Value& loaded,
                   std::vector<std::string>& notes) {
   const Array* got = loaded.array_ptr();
@@ -186,8 +201,10 @@ Value merge_table(const std::string& key, const Array& def, const Value& loaded,
   }
   Array merged(def.size());
   std::size_t damaged = 0;
+  const bool times = is_time_table(key);
   for (std::size_t i = 0; i < def.size(); ++i) {
-    if (i >= got->size() || !merge_entry(def[i], (*got)[i], merged[i])) {
+    if (i >= got->size() || !merge_entry(def[i], (*got)[i], merged[i]) ||
+        (times && !is_possible_time(merged[i]))) {
       merged[i] = def[i];
       ++damaged;
     }
@@ -207,11 +224,12 @@ Value merge_table(const std::string& key, const Array& def, const Value& loaded,
 
 // Old values into the value slots of the current pairs; holders stay. Where the old table is
 // shorter the remaining pairs stay as they are.
-std::size_t put_old_records(Array& arr, const Array& old_arr) {
+std::size_t put_old_records(Array& arr, const Array& old_arr, bool times = false) {
   std::size_t skipped = 0;
   for (std::size_t n = 0; n < arr.size() && n < old_arr.size(); ++n) {
     Array* pair = arr[n].array_ptr();
-    if (!pair || pair->size() != 2 || !is_finite_number(old_arr[n])) {
+    if (!pair || pair->size() != 2 || !is_finite_number(old_arr[n]) ||
+        (times && !is_possible_time(old_arr[n]))) {
       ++skipped;
       continue;
     }
@@ -365,9 +383,12 @@ std::vector<std::string> carry_over_into(Dictionary& dict, const Dictionary& old
       if (from) notes.push_back(fmt::format("{} is not a table; its records not carried", key));
       continue;
     }
-    if (const std::size_t skipped = put_old_records(*arr, from->as_array()); skipped > 0) {
+    if (const std::size_t skipped = put_old_records(*arr, from->as_array(), is_time_table(key));
+        skipped > 0) {
       notes.push_back(
-          fmt::format("{}: {} entries were not numbers; those kept as they were", key, skipped));
+          fmt::format("{}: {} entries were not numbers (or not times); those kept as "
+                      "they were",
+                      key, skipped));
     }
   }
 
@@ -402,34 +423,56 @@ SaveStore::SaveStore(fs::path user_dir, BuildFlags flags)
       flags_(flags),
       defaults_(save_dict) {}
 
+fs::path bad_copy_name(const fs::path& save_file) {
+  fs::path first = save_file;
+  first += kBadSuffix;
+  if (!eng::file_exists(first)) return first;
+  // Each damage keeps its own copy; past the last number the newest replaces the last one.
+  fs::path numbered;
+  for (int n = 2; n <= kBadCopies; ++n) {
+    numbered = first;
+    numbered += fmt::format(".{}", n);
+    if (!eng::file_exists(numbered)) break;
+  }
+  return numbered;
+}
+
 bool SaveStore::save_data() {
   if (auto dir = eng::ensure_directory(save_file.parent_path().empty() ? fs::path(".")
                                                                        : save_file.parent_path());
       !dir) {
-    report(save_file, fmt::format("{}; settings not saved", dir.error));
+    report_write_failure(fmt::format("{}; settings not saved", dir.error));
     return false;
   }
   if (bad_pending_ && eng::file_exists(save_file)) {
-    fs::path bad = save_file;
-    bad += kBadSuffix;
-    std::error_code ec;
-    fs::copy_file(save_file, bad, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
+    const fs::path bad = bad_copy_name(save_file);
+    if (auto kept = eng::copy_file_atomic(save_file, bad); !kept) {
       // Writing now would destroy the only copy of what the player had.
-      report(save_file, fmt::format("cannot keep the damaged file as {}: {}; not written, so it "
-                                    "is not lost",
-                                    bad.string(), ec.message()));
+      report_write_failure(
+          fmt::format("cannot keep the damaged file as {}: {}; not written, so it is not lost",
+                      bad.string(), kept.error));
       return false;
     }
     report(save_file, fmt::format("the damaged file is kept as {}", bad.string()));
   }
   const auto bytes = eng::encode_value_file(save_dict);
   if (auto w = eng::atomic_write_file(save_file, bytes); !w) {
-    report(save_file, w.error);
+    report_write_failure(w.error);
     return false;
   }
   bad_pending_ = false;
   return true;
+}
+
+void SaveStore::report_write_failure(std::string_view what) {
+  // A full disk or a read-only folder fails every write of the run alike: one line says it.
+  if (write_failure_reported_) return;
+  write_failure_reported_ = true;
+  report(save_file, fmt::format("{} (further failures to save are not reported this run)", what));
+}
+
+std::size_t SaveStore::remove_stale_temporaries() {
+  return eng::remove_stale_temporaries(save_file);
 }
 
 void SaveStore::load_data() {
@@ -582,6 +625,7 @@ bool SaveStore::set_record(std::string_view table, std::size_t index, std::strin
   Value* t = save_dict.get(table);
   Array* arr = t ? t->array_ptr() : nullptr;
   if (!arr || index >= arr->size()) return false;
+  if (is_time_table(table) && !is_possible_time(value)) return false;
   (*arr)[index] = Value(Array{Value(std::move(holder)), std::move(value)});
   return true;
 }

@@ -33,8 +33,12 @@ bool marker_below(double marker, double limit);
 inline constexpr const char* kSaveFileName = "KWB_data_0.330.sav";
 inline constexpr const char* kSaveFileOldName = "KWB_data_0.3.sav";
 inline constexpr const char* kSaveFileOld2Name = "KWB_data_0.309.sav";
-// A damaged save is kept beside the original under its name plus this suffix.
+// A damaged save is kept beside the original under its name plus this suffix; a later damage
+// beside it as ".bad.2" and on to ".bad.9", the newest replacing that last one.
 inline constexpr const char* kBadSuffix = ".bad";
+inline constexpr int kBadCopies = 9;
+// Where the next damaged copy of `save_file` goes.
+std::filesystem::path bad_copy_name(const std::filesystem::path& save_file);
 
 // The dictionary a first run writes. `Touch_active` is on only in a handheld build.
 eng::Dictionary default_save_dict(BuildFlags flags = {});
@@ -96,8 +100,12 @@ class SaveStore {
   std::filesystem::path save_file_old2;
 
   // Writes the whole save_dict to save_file atomically. A damaged file read earlier is first
-  // kept as save_file + ".bad". Failures are reported on stderr; returns whether it was written.
+  // copied (atomically too) to the next free ".bad" name. The first failure of a run is
+  // reported on stderr, later ones are not; returns whether it was written.
   bool save_data();
+  // Removes the temporary files that a write killed half-way (kill -9, a power cut) left beside
+  // save_file, once their process is gone. Returns how many.
+  std::size_t remove_stale_temporaries();
   // Reads save_file, laid over the defaults (see repair_save_dict). An unreadable or damaged
   // file leaves the defaults (or the repaired dictionary) in memory and is kept as ".bad" at
   // the next save_data.
@@ -131,7 +139,7 @@ class SaveStore {
   // Entry `index` of a record table; the default pair when the table or entry is missing.
   RecordPair record(std::string_view table, std::size_t index) const;
   // Replaces both halves of entry `index`. False (and nothing changed) when the table has no
-  // such entry.
+  // such entry, or when a table of best times would get a time of zero or less.
   bool set_record(std::string_view table, std::size_t index, std::string holder, eng::Value value);
   double old_records() const;
 
@@ -146,11 +154,13 @@ class SaveStore {
                   const eng::Dictionary& tmpl, const eng::Dictionary& keys);
   void carry_over(const eng::Dictionary& old, const std::filesystem::path& from,
                   bool with_fullscreen_checked);
+  void report_write_failure(std::string_view what);
 
   std::filesystem::path user_dir_;
   BuildFlags flags_;
   eng::Dictionary defaults_;
   bool bad_pending_ = false;
+  bool write_failure_reported_ = false;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ Stats_Signals::~Stats_Signals() {
 }
 
 void Stats_Signals::_ready() {
+  remove_stale_temporaries();
   write_defaults_if_missing();
   playersFinished.fill(0);
   sit.fill(kOnFoot);
