@@ -1,6 +1,7 @@
 #include "engine/tiled/tiled_project.h"
 
 #include <cmath>
+#include <exception>
 #include <limits>
 
 #include <fmt/core.h>
@@ -140,6 +141,8 @@ bool Project::parse(const nlohmann::json& doc, const std::string& path, std::str
     if (read_classes(doc, path, error)) return true;
   } catch (const nlohmann::json::exception& e) {
     error = fmt::format("project {}: malformed: {}", path, e.what());
+  } catch (const std::exception& e) {
+    error = fmt::format("project {}: cannot be read: {}", path, e.what());
   }
   classes_.clear();
   return false;
