@@ -188,6 +188,78 @@ TEST_F(InputMapTest, DeadZoneIsPerAction) {
   EXPECT_DOUBLE_EQ(map.get_action_strength("left"), 0.5);
 }
 
+// A radial dead zone weighs the whole stick; per axis each half must pass it alone.
+TEST_F(InputMapTest, RadialDeadZoneKeepsSmallAndSlantingPushes) {
+  for (const std::string a : {"steer_x", "steer_y", "menu_x", "menu_y"}) {
+    const bool steer = a[0] == 's';
+    map.add_action(a, steer ? 0.1 : 0.5, steer ? DeadZoneShape::Radial : DeadZoneShape::PerAxis);
+    map.add_binding(a, JoyAxisBinding{a.back() == 'x' ? JoyAxis::LeftX : JoyAxis::LeftY, 1, 0});
+  }
+  struct Case {
+    double x, y;
+    double steer_x, steer_y, menu_x, menu_y;
+  };
+  const Case cases[] = {
+      {0.25, 0.0, 0.25, 0.0, 0.0, 0.0},    // a quarter push steers
+      {0.46, 0.19, 0.46, 0.19, 0.0, 0.0},  // 22 degrees keeps its slant
+      {0.08, 0.08, 0.08, 0.08, 0.0, 0.0},  // a small diagonal push is past the zone
+      {0.05, 0.05, 0.0, 0.0, 0.0, 0.0},    // a resting stick's noise does nothing
+      {0.9, 0.03, 0.9, 0.03, 0.9, 0.0},    // a menu is not pulled down by the noise
+      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "stick " << c.x << ", " << c.y);
+    map.feed(axis_event(0, JoyAxis::LeftX, c.x));
+    map.feed(axis_event(0, JoyAxis::LeftY, c.y));
+    EXPECT_DOUBLE_EQ(map.get_action_strength("steer_x"), c.steer_x);
+    EXPECT_DOUBLE_EQ(map.get_action_strength("steer_y"), c.steer_y);
+    EXPECT_DOUBLE_EQ(map.get_action_strength("menu_x"), c.menu_x);
+    EXPECT_DOUBLE_EQ(map.get_action_strength("menu_y"), c.menu_y);
+  }
+  // The other pad's stick is a stick of its own.
+  map.feed(axis_event(1, JoyAxis::LeftY, 0.9));
+  map.feed(axis_event(0, JoyAxis::LeftX, 0.06));
+  EXPECT_DOUBLE_EQ(map.get_action_strength("steer_x"), 0.0);
+}
+
+// A press that a menu took back counts nowhere: no press, no latch, no release later, and the
+// key counts again only after it was let go and pressed anew.
+TEST_F(InputMapTest, ConsumedPressIsUndoneUntilTheKeyIsPressedAnew) {
+  const InputEvent down = key_down(Key::Space);
+  map.feed(down);
+  map.consume(down);
+  EXPECT_FALSE(map.is_action_pressed("jump"));
+  EXPECT_FALSE(map.is_action_just_pressed_physics("jump"));
+  EXPECT_FALSE(map.is_action_just_pressed("jump"));
+  map.feed(key_repeat(Key::Space));
+  map.feed(JoypadButtonEvent{0, JoyButton::B, true});  // unrelated input
+  EXPECT_FALSE(map.is_action_pressed("jump"));
+  map.end_physics_step();
+  map.feed(key_up(Key::Space));
+  EXPECT_FALSE(map.is_action_just_released_physics("jump"));
+  map.feed(down);
+  EXPECT_TRUE(map.is_action_just_pressed_physics("jump"));
+
+  // Held by another binding at the same time: the action stays held, with no release edge.
+  map.feed(key_up(Key::Space));
+  map.feed(JoypadButtonEvent{0, JoyButton::A, true});
+  map.end_physics_step();
+  map.feed(down);
+  map.consume(down);
+  EXPECT_TRUE(map.is_action_pressed("jump"));
+  EXPECT_FALSE(map.is_action_just_released_physics("jump"));
+
+  // A consumed stick push waits until the stick is back inside the dead zone.
+  const InputEvent push = axis_event(0, JoyAxis::LeftX, 0.8);
+  map.feed(push);
+  map.consume(push);
+  map.feed(axis_event(0, JoyAxis::LeftX, 1.0));
+  EXPECT_FALSE(map.is_action_pressed("right"));
+  map.feed(axis_event(0, JoyAxis::LeftX, 0.1));
+  map.feed(axis_event(0, JoyAxis::LeftX, 0.9));
+  EXPECT_DOUBLE_EQ(map.get_action_strength("right"), 0.9);
+}
+
 TEST_F(InputMapTest, JoypadBindingsListenToTheirSlotOnly) {
   map.feed(axis_event(1, JoyAxis::LeftX, 1.0));
   map.feed(JoypadButtonEvent{1, JoyButton::A, true});

@@ -184,10 +184,11 @@ void deliver_os(Node* n, OsRequest r) {
 }
 }  // namespace
 
-void SceneTree::dispatch_input(const InputEvent& event) {
+bool SceneTree::dispatch_input(const InputEvent& event) {
   input_handled_ = false;
-  deliver_input(root_.get(), event, *this);
+  const bool handled = deliver_input(root_.get(), event, *this);
   input_handled_ = false;
+  return handled;
 }
 
 void SceneTree::dispatch_os_request(OsRequest request) {

@@ -75,8 +75,9 @@ class SceneTree {
   PhysicsStepper* physics() const { return physics_; }
   void add_loop_listener(LoopListener* l) { listeners_.push_back(l); }
 
-  // Raw input: children before parents, stops when handled; none to paused nodes.
-  void dispatch_input(const InputEvent& event);
+  // Raw input: children before parents, stops when handled; none to paused nodes. Returns
+  // whether a node marked it handled.
+  bool dispatch_input(const InputEvent& event);
   void set_input_as_handled() { input_handled_ = true; }
   bool is_input_handled() const { return input_handled_; }
   // OS requests reach every object, parents before children.

@@ -13,6 +13,7 @@ struct ActionRow {
   std::string_view name;
   double deadzone;
   std::vector<Binding> bindings;
+  DeadZoneShape shape = DeadZoneShape::PerAxis;
 };
 
 // Adds every action of `table` with its bindings, replacing the bindings of those that exist;

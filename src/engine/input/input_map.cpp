@@ -40,10 +40,61 @@ double clamp_deadzone(double dz) {
   return std::clamp(dz, 0.0, 0.99);
 }
 
+double finite_or_zero(double v) {
+  return std::isfinite(v) ? v : 0.0;
+}
+
+// The other axis of the same stick; the triggers stand alone.
+std::optional<JoyAxis> partner(JoyAxis axis) {
+  switch (axis) {
+    case JoyAxis::LeftX:
+      return JoyAxis::LeftY;
+    case JoyAxis::LeftY:
+      return JoyAxis::LeftX;
+    case JoyAxis::RightX:
+      return JoyAxis::RightY;
+    case JoyAxis::RightY:
+      return JoyAxis::RightX;
+    default:
+      return std::nullopt;
+  }
+}
+
+bool same_stick(JoyAxis a, JoyAxis b) {
+  return a == b || partner(a) == b;
+}
+
+bool is_press(const InputEvent& event) {
+  if (const auto* k = std::get_if<KeyEvent>(&event)) return k->pressed && !k->repeat;
+  if (const auto* b = std::get_if<JoypadButtonEvent>(&event)) return b->pressed;
+  if (const auto* m = std::get_if<MouseButtonEvent>(&event)) return m->pressed;
+  return std::holds_alternative<JoypadAxisEvent>(event);
+}
+
 }  // namespace
 
+// `own` is the bound axis, `other` the second axis of its stick.
+double InputMap::stick_strength(const Action& a, const JoyAxisBinding& b, double own,
+                                double other) {
+  const double v = own * (b.direction < 0 ? -1.0 : 1.0);
+  if (v <= 0.0) return 0.0;
+  const double reach = a.shape == DeadZoneShape::Radial ? std::hypot(own, other) : v;
+  return reach > a.deadzone ? std::min(v, 1.0) : 0.0;
+}
+
+double InputMap::axis_value(int slot, JoyAxis axis) const {
+  if (slot < 0 || size_t(slot) >= axes_.size()) return 0.0;
+  return axes_[size_t(slot)][size_t(axis)];
+}
+
+void InputMap::set_axis(const JoypadAxisEvent& e) {
+  if (e.slot < 0 || e.axis >= JoyAxis::Count) return;
+  if (size_t(e.slot) >= axes_.size()) axes_.resize(size_t(e.slot) + 1, {});
+  axes_[size_t(e.slot)][size_t(e.axis)] = finite_or_zero(e.value);
+}
+
 std::optional<ActionEventMatch> InputMap::match(const Action& a, const Binding& b,
-                                                const InputEvent& event) {
+                                                const InputEvent& event) const {
   if (const auto* k = std::get_if<KeyEvent>(&event)) {
     const auto* kb = std::get_if<KeyBinding>(&b);
     if (!kb || kb->key != k->key || k->key == Key::Unknown) return std::nullopt;
@@ -61,8 +112,10 @@ std::optional<ActionEventMatch> InputMap::match(const Action& a, const Binding& 
   if (const auto* ja = std::get_if<JoypadAxisEvent>(&event)) {
     const auto* ab = std::get_if<JoyAxisBinding>(&b);
     if (!ab || ab->axis != ja->axis || !slot_ok(ab->slot, ja->slot)) return std::nullopt;
-    const double v = std::isfinite(ja->value) ? ja->value * (ab->direction < 0 ? -1.0 : 1.0) : 0.0;
-    if (v > a.deadzone) return ActionEventMatch{true, std::min(v, 1.0), false};
+    const auto other = partner(ab->axis);
+    const double s = stick_strength(a, *ab, finite_or_zero(ja->value),
+                                    other ? axis_value(ja->slot, *other) : 0.0);
+    if (s > 0.0) return ActionEventMatch{true, s, false};
     return ActionEventMatch{};
   }
   if (const auto* mb = std::get_if<MouseButtonEvent>(&event)) {
@@ -108,15 +161,17 @@ void InputMap::update(Action& a) {
   a.strength = s;
 }
 
-void InputMap::add_action(std::string_view action, double deadzone) {
+void InputMap::add_action(std::string_view action, double deadzone, DeadZoneShape shape) {
   const auto it = index_.find(action);
   if (it != index_.end()) {
     actions_[it->second].deadzone = clamp_deadzone(deadzone);
+    actions_[it->second].shape = shape;
     return;
   }
   Action a;
   a.name = std::string(action);
   a.deadzone = clamp_deadzone(deadzone);
+  a.shape = shape;
   index_.emplace(a.name, actions_.size());
   actions_.push_back(std::move(a));
 }
@@ -162,6 +217,7 @@ void InputMap::add_binding(std::string_view action, const Binding& binding) {
   if (std::find(a->bindings.begin(), a->bindings.end(), binding) != a->bindings.end()) return;
   a->bindings.push_back(binding);
   a->held.push_back(0.0);
+  a->consumed.push_back(false);
 }
 
 void InputMap::erase_binding(std::string_view action, const Binding& binding) {
@@ -172,6 +228,7 @@ void InputMap::erase_binding(std::string_view action, const Binding& binding) {
   const auto i = it - a->bindings.begin();
   a->bindings.erase(it);
   a->held.erase(a->held.begin() + i);
+  a->consumed.erase(a->consumed.begin() + i);
   update(*a);
 }
 
@@ -180,15 +237,20 @@ void InputMap::set_bindings(std::string_view action, const std::vector<Binding>&
   if (!a) return;
   std::vector<Binding> next;
   std::vector<double> held;
+  std::vector<bool> consumed;
   for (const auto& b : bindings) {
     if (std::find(next.begin(), next.end(), b) != next.end()) continue;
-    // A binding that stays keeps holding the action.
+    // A binding that stays keeps holding the action (or keeps waiting for its release).
     const auto old = std::find(a->bindings.begin(), a->bindings.end(), b);
-    held.push_back(old != a->bindings.end() ? a->held[size_t(old - a->bindings.begin())] : 0.0);
+    const bool kept = old != a->bindings.end();
+    const size_t i = kept ? size_t(old - a->bindings.begin()) : 0;
+    held.push_back(kept ? a->held[i] : 0.0);
+    consumed.push_back(kept && a->consumed[i]);
     next.push_back(b);
   }
   a->bindings = std::move(next);
   a->held = std::move(held);
+  a->consumed = std::move(consumed);
   update(*a);
 }
 
@@ -203,15 +265,79 @@ std::vector<Binding> InputMap::bindings(std::string_view action) const {
 }
 
 void InputMap::feed(const InputEvent& event) {
+  ++events_fed_;
+  const auto* axis = std::get_if<JoypadAxisEvent>(&event);
+  if (axis) set_axis(*axis);
   for (auto& a : actions_) {
+    const Shown before{a.pressed,          a.strength,      a.physics_pressed,
+                       a.physics_released, a.frame_pressed, a.frame_released};
     bool touched = false;
     for (size_t i = 0; i < a.bindings.size(); ++i) {
-      const auto m = match(a, a.bindings[i], event);
-      if (!m || m->repeat) continue;
-      a.held[i] = m->strength;
+      double strength = 0.0;
+      if (axis) {
+        // Either axis of a stick moves every binding on it: the dead zone may be radial.
+        const auto* ab = std::get_if<JoyAxisBinding>(&a.bindings[i]);
+        if (!ab || !slot_ok(ab->slot, axis->slot) || !same_stick(ab->axis, axis->axis)) continue;
+        const auto other = partner(ab->axis);
+        strength = stick_strength(a, *ab, axis_value(axis->slot, ab->axis),
+                                  other ? axis_value(axis->slot, *other) : 0.0);
+      } else {
+        const auto m = match(a, a.bindings[i], event);
+        if (!m || m->repeat) continue;
+        strength = m->strength;
+      }
+      // A consumed binding holds nothing until it is let go.
+      if (a.consumed[i]) {
+        if (strength > 0.0) continue;
+        a.consumed[i] = false;
+      }
+      a.held[i] = strength;
       touched = true;
     }
-    if (touched) update(a);
+    if (touched) {
+      a.before_last = before;
+      a.last_event = events_fed_;
+      update(a);
+    }
+  }
+}
+
+void InputMap::consume(const InputEvent& event) {
+  if (!is_press(event)) return;
+  const auto* axis = std::get_if<JoypadAxisEvent>(&event);
+  for (auto& a : actions_) {
+    bool hit = false;
+    for (size_t i = 0; i < a.bindings.size(); ++i) {
+      bool pressed_by_it = false;
+      if (axis) {
+        const auto* ab = std::get_if<JoyAxisBinding>(&a.bindings[i]);
+        pressed_by_it = ab && a.held[i] > 0.0 && slot_ok(ab->slot, axis->slot) &&
+                        same_stick(ab->axis, axis->axis);
+      } else {
+        const auto m = match(a, a.bindings[i], event);
+        pressed_by_it = m && m->pressed && !m->repeat;
+      }
+      if (!pressed_by_it) continue;
+      a.held[i] = 0.0;
+      a.consumed[i] = true;
+      hit = true;
+    }
+    if (!hit) continue;
+    double s = a.code;
+    for (double h : a.held)
+      s = std::max(s, h);
+    const bool undo = s <= 0.0 && a.last_event == events_fed_ && !a.before_last.pressed;
+    if (!undo) {
+      update(a);
+      continue;
+    }
+    // The press never happened: back to what the action showed before it.
+    a.pressed = false;
+    a.strength = 0.0;
+    a.physics_pressed = a.before_last.physics_pressed;
+    a.physics_released = a.before_last.physics_released;
+    a.frame_pressed = a.before_last.frame_pressed;
+    a.frame_released = a.before_last.frame_released;
   }
 }
 
@@ -230,9 +356,12 @@ void InputMap::action_release(std::string_view action) {
 }
 
 void InputMap::release_all() {
+  for (auto& axes : axes_)
+    axes.fill(0.0);
   for (auto& a : actions_) {
     a.code = 0.0;
     std::fill(a.held.begin(), a.held.end(), 0.0);
+    std::fill(a.consumed.begin(), a.consumed.end(), false);
     update(a);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,12 @@ struct MouseButtonBinding {
 
 using Binding = std::variant<KeyBinding, JoyButtonBinding, JoyAxisBinding, MouseButtonBinding>;
 
+// How a stick's dead zone is measured for an action. Per axis, each half of an axis must pass the
+// dead zone by itself (menus: a stick pushed right must not also press down with its noise).
+// Radial, the whole stick must be pushed past it, and then every axis gives its own value, so a
+// small or a slanting push keeps its direction (steering).
+enum class DeadZoneShape { PerAxis, Radial };
+
 // What an event means for one action.
 struct ActionEventMatch {
   bool pressed = false;
@@ -59,7 +66,7 @@ struct ActionEventMatch {
 //
 // An action is pressed while any of its bindings is held (or code pressed it); its strength is
 // the largest of their strengths: 1 for keys and buttons, an axis's value above the action's dead
-// zone and 0 at or below it.
+// zone and 0 at or below it (see DeadZoneShape for what "above" means for a stick).
 //
 // Two kinds of "just pressed":
 // - physics: latched by the press until `end_physics_step()` consumes it, so a press counts in
@@ -69,13 +76,17 @@ struct ActionEventMatch {
 // Automatic key repeats never change an action; `match_event` reports them for menus that want
 // to scroll while a key is held.
 //
+// A press that a menu took for itself (see `consume`) holds nothing until it is let go: a player
+// who chooses Continue with the use key does not also use in the race that resumes.
+//
 // An unknown action name does nothing and reads as released; it is reported once on stderr.
 class InputMap {
  public:
   static constexpr double kDefaultDeadzone = 0.5;
 
   // Adding an action that exists only changes its dead zone.
-  void add_action(std::string_view action, double deadzone = kDefaultDeadzone);
+  void add_action(std::string_view action, double deadzone = kDefaultDeadzone,
+                  DeadZoneShape shape = DeadZoneShape::PerAxis);
   void erase_action(std::string_view action);
   bool has_action(std::string_view action) const;
   std::vector<std::string> actions() const;  // in the order they were added
@@ -94,6 +105,10 @@ class InputMap {
 
   // Updates every action the event concerns.
   void feed(const InputEvent& event);
+  // The press `event` (just fed) was taken by a menu: what it did to the actions is undone, as
+  // if it had never arrived, and the bindings it pressed hold nothing until they are released.
+  // Releases and events that pressed nothing are ignored.
+  void consume(const InputEvent& event);
 
   // Press and release from code (the on-screen joystick). Code counts as one more binding: a
   // release from code leaves a held key holding the action. A strength of 0 or less releases.
@@ -141,28 +156,46 @@ class InputMap {
     bool operator()(std::string_view a, std::string_view b) const { return a == b; }
   };
 
+  // What an action showed before the last event that touched it, to undo a consumed press.
+  struct Shown {
+    bool pressed = false;
+    double strength = 0.0;
+    bool physics_pressed = false, physics_released = false;
+    bool frame_pressed = false, frame_released = false;
+  };
+
   struct Action {
     std::string name;
     double deadzone = kDefaultDeadzone;
+    DeadZoneShape shape = DeadZoneShape::PerAxis;
     std::vector<Binding> bindings;
-    std::vector<double> held;  // strength per binding, 0 = not held
-    double code = 0.0;         // strength pressed from code
+    std::vector<double> held;    // strength per binding, 0 = not held
+    std::vector<bool> consumed;  // per binding: taken by a menu, waits for its release
+    double code = 0.0;           // strength pressed from code
     bool pressed = false;
     double strength = 0.0;
     bool physics_pressed = false;
     bool physics_released = false;
     bool frame_pressed = false;
     bool frame_released = false;
+    Shown before_last;
+    uint64_t last_event = 0;  // the feed that touched it last
   };
 
   Action* find(std::string_view action);
   const Action* find(std::string_view action) const;
   void report_unknown(std::string_view action) const;
   static void update(Action& a);
-  static std::optional<ActionEventMatch> match(const Action& a, const Binding& b,
-                                               const InputEvent& event);
+  static double stick_strength(const Action& a, const JoyAxisBinding& b, double own, double other);
+  std::optional<ActionEventMatch> match(const Action& a, const Binding& b,
+                                        const InputEvent& event) const;
+  double axis_value(int slot, JoyAxis axis) const;
+  void set_axis(const JoypadAxisEvent& e);
 
   std::vector<Action> actions_;
+  // The last value of every axis, per joypad slot: a radial dead zone needs both of a stick's.
+  std::vector<std::array<double, size_t(JoyAxis::Count)>> axes_;
+  uint64_t events_fed_ = 0;
   std::unordered_map<std::string, size_t, Hash, Eq> index_;
   mutable std::unordered_set<std::string, Hash, Eq> reported_;
 };

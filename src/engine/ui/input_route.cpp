@@ -54,7 +54,9 @@ void deliver_input(SceneTree& tree, const InputEvent& event) {
             owner->is_visible_in_tree() && owner->takes_input(event);
   }
   if (!taken) tree.input().feed(event);
-  tree.dispatch_input(event);
+  // A press a menu used is the menu's alone: the game behind it (a race resuming after
+  // Continue) never sees it, and sees the key again only when it is pressed anew.
+  if (tree.dispatch_input(event) && !taken) tree.input().consume(event);
 }
 
 }  // namespace eng::ui

@@ -40,8 +40,9 @@ KeyObservers& key_observers();
 
 // Delivers one raw event in the order the menus need: the key observers, then the input map's
 // actions (unless the focused control takes the event, e.g. a letter typed into a text field),
-// then the objects of the tree, children first. The platform and input scripts hand each event
-// here instead of feeding the map and the tree themselves. Releases always reach the map, so no
+// then the objects of the tree, children first. A press that an object marks handled is taken
+// back from the map (InputMap::consume). The platform and input scripts hand each event here
+// instead of feeding the map and the tree themselves. Releases always reach the map, so no
 // action stays held.
 void deliver_input(SceneTree& tree, const InputEvent& event);
 

@@ -16,8 +16,11 @@ using eng::kModNone;
 using eng::MouseButton;
 using eng::MouseButtonBinding;
 
-constexpr double kStickDeadzone = 0.25;  // racers steer at full speed from any deflection
-constexpr double kMenuDeadzone = 0.5;    // menus must not drift on a worn stick
+// Steering asks for full speed from any push of the stick; its dead zone only keeps a resting
+// stick's noise from driving, measured on the whole stick so a slanting push keeps its angle.
+constexpr double kStickNoise = 0.1;
+constexpr eng::DeadZoneShape kSteer = eng::DeadZoneShape::Radial;
+constexpr double kMenuDeadzone = 0.5;  // menus must not drift on a worn stick
 
 KeyBinding key(Key k, uint8_t mods = kModNone) {
   return {k, mods};
@@ -35,20 +38,36 @@ const std::vector<eng::ActionRow>& default_actions() {
   using JB = JoyButton;
   using JA = JoyAxis;
   static const std::vector<eng::ActionRow> table = {
-      {"up_1", kStickDeadzone, {key(Key::Up), button(JB::DpadUp, 0), axis(JA::LeftY, -1, 0)}},
-      {"down_1", kStickDeadzone, {key(Key::Down), button(JB::DpadDown, 0), axis(JA::LeftY, 1, 0)}},
-      {"left_1", kStickDeadzone, {key(Key::Left), button(JB::DpadLeft, 0), axis(JA::LeftX, -1, 0)}},
+      {"up_1", kStickNoise, {key(Key::Up), button(JB::DpadUp, 0), axis(JA::LeftY, -1, 0)}, kSteer},
+      {"down_1",
+       kStickNoise,
+       {key(Key::Down), button(JB::DpadDown, 0), axis(JA::LeftY, 1, 0)},
+       kSteer},
+      {"left_1",
+       kStickNoise,
+       {key(Key::Left), button(JB::DpadLeft, 0), axis(JA::LeftX, -1, 0)},
+       kSteer},
       {"right_1",
-       kStickDeadzone,
-       {key(Key::Right), button(JB::DpadRight, 0), axis(JA::LeftX, 1, 0)}},
+       kStickNoise,
+       {key(Key::Right), button(JB::DpadRight, 0), axis(JA::LeftX, 1, 0)},
+       kSteer},
       {"use_1",
        kMenuDeadzone,
        {key(Key::Enter), key(Key::RightCtrl), key(Key::Kp0), button(JB::A, 0)}},
 
-      {"up_2", kStickDeadzone, {key(Key::W), button(JB::DpadUp, 1), axis(JA::LeftY, -1, 1)}},
-      {"down_2", kStickDeadzone, {key(Key::S), button(JB::DpadDown, 1), axis(JA::LeftY, 1, 1)}},
-      {"left_2", kStickDeadzone, {key(Key::A), button(JB::DpadLeft, 1), axis(JA::LeftX, -1, 1)}},
-      {"right_2", kStickDeadzone, {key(Key::D), button(JB::DpadRight, 1), axis(JA::LeftX, 1, 1)}},
+      {"up_2", kStickNoise, {key(Key::W), button(JB::DpadUp, 1), axis(JA::LeftY, -1, 1)}, kSteer},
+      {"down_2",
+       kStickNoise,
+       {key(Key::S), button(JB::DpadDown, 1), axis(JA::LeftY, 1, 1)},
+       kSteer},
+      {"left_2",
+       kStickNoise,
+       {key(Key::A), button(JB::DpadLeft, 1), axis(JA::LeftX, -1, 1)},
+       kSteer},
+      {"right_2",
+       kStickNoise,
+       {key(Key::D), button(JB::DpadRight, 1), axis(JA::LeftX, 1, 1)},
+       kSteer},
       {"use_2", kMenuDeadzone, {key(Key::Space), key(Key::E), button(JB::A, 1)}},
 
       {"mouse_use", kMenuDeadzone, {MouseButtonBinding{MouseButton::Left}}},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,6 +98,39 @@ TEST_F(DefaultActionsTest, EventsPressTheExpectedActions) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(pressed_by(c.event), c.actions) << c.what;
+}
+
+// A racer asks for full speed from any push of its stick, in the direction it points; only a
+// resting stick's noise does nothing.
+TEST_F(DefaultActionsTest, AnyStickPushSteersInItsOwnDirection) {
+  struct Case {
+    const char* what;
+    double x, y;
+    double degrees;  // the direction the racer is sent, -1 for none
+  };
+  const Case cases[] = {
+      {"a quarter push right", 0.25, 0.0, 0.0},    {"a light push up", 0.0, -0.15, 270.0},
+      {"a small diagonal push", 0.12, 0.12, 45.0}, {"a 22 degree push", 0.46, 0.19, 22.4},
+      {"a resting stick", 0.05, -0.05, -1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int player : {1, 2}) {
+      const int slot = player - 1;
+      map.feed(JoypadAxisEvent{slot, JoyAxis::LeftX, c.x});
+      map.feed(JoypadAxisEvent{slot, JoyAxis::LeftY, c.y});
+      const std::string n = std::to_string(player);
+      const eng::Vec2 v = map.get_vector("left_" + n, "right_" + n, "up_" + n, "down_" + n);
+      if (c.degrees < 0) {
+        EXPECT_EQ(v.length(), 0.0) << "player " << player;
+        continue;
+      }
+      ASSERT_GT(v.length(), 0.0) << "player " << player;
+      double angle = std::atan2(v.y, v.x) * 180.0 / 3.14159265358979;
+      if (angle < 0) angle += 360.0;
+      EXPECT_NEAR(angle, c.degrees, 0.5) << "player " << player;
+    }
+  }
 }
 
 TEST_F(DefaultActionsTest, PlayersShareNoKey) {
