@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/panel.h"
 #include "ui_fixture.h"
 
 namespace eng::ui::test {
@@ -158,6 +159,62 @@ TEST_F(FocusMenu, FreedFocusOwnerLeavesNoFocus) {
   EXPECT_EQ(Control::focus_owner(), nullptr);
   tap_key(Key::Left);  // nothing to move from, and no crash
   EXPECT_EQ(Control::focus_owner(), nullptr);
+}
+
+// A dialog over the menu: inside it the focus goes round its own buttons only, an explicit
+// neighbour behind it is out of reach, and a click behind it does nothing until it closes.
+TEST_F(FocusMenu, AnOpenModalPanelHoldsTheFocusUntilItCloses) {
+  auto* dialog = add<Panel>({100, 30, 100, 60}, "Dialog");
+  dialog->modal = true;
+  auto* yes = dialog->add<Button>("Yes", "Yes");
+  yes->set_rect({10, 10, 30, 16});
+  auto* no = dialog->add<Button>("No", "No");
+  no->set_rect({60, 10, 30, 16});
+  int b_presses = 0;
+  b->pressed.connect(b, [&] { ++b_presses; });
+  yes->grab_focus();
+  for (Key k : {Key::Down, Key::Up, Key::Left}) {
+    tap_key(k);
+    EXPECT_TRUE(yes->has_focus()) << key_name(k);
+  }
+  tap_key(Key::Right);
+  EXPECT_TRUE(no->has_focus());
+  tap_key(Key::Right);  // L and R lie that way behind the dialog
+  EXPECT_TRUE(no->has_focus());
+  no->set_focus_neighbour(Side::Bottom, w);
+  tap_key(Key::Down);
+  EXPECT_TRUE(no->has_focus());
+  mouse_button({70, 18}, true);  // B, behind the dialog's back
+  mouse_button({70, 18}, false);
+  EXPECT_EQ(b_presses, 0);
+  EXPECT_TRUE(no->has_focus());
+
+  dialog->hide();
+  a->grab_focus();
+  tap_key(Key::Right);
+  EXPECT_TRUE(b->has_focus());
+  mouse_button({70, 18}, true);
+  mouse_button({70, 18}, false);
+  EXPECT_EQ(b_presses, 1);
+}
+
+// The press a control uses is the control's: the game behind the menu never sees it.
+TEST_F(FocusMenu, APressAControlUsesNeverReachesTheActions) {
+  InputMap& map = tree.input();
+  b->grab_focus();
+  key(Key::Enter, true);
+  EXPECT_FALSE(map.is_action_pressed("use_1"));
+  EXPECT_FALSE(map.is_action_just_pressed_physics("use_1"));
+  frame();
+  key(Key::Enter, false);
+  b->release_focus();
+  key(Key::Enter, true);
+  EXPECT_TRUE(map.is_action_just_pressed_physics("use_1"));
+  key(Key::Enter, false);
+  // Keys the focused button has no use for reach the game as ever.
+  b->grab_focus();
+  key(Key::W, true);
+  EXPECT_TRUE(map.is_action_pressed("up_2"));
 }
 
 }  // namespace

@@ -164,15 +164,32 @@ bool Control::can_take_navigation_focus() const {
          focus_mode == FocusMode::All && !is_disabled();
 }
 
+const Control* Control::open_modal() const {
+  if (!tree()) return nullptr;
+  const Control* top = nullptr;
+  for_each_in_tree(tree()->root(), [&](Node* n) {
+    const auto* c = dynamic_cast<const Control*>(n);
+    if (c && c->modal && c->is_visible_in_tree() && c->can_process() &&
+        !c->is_queued_for_deletion())
+      top = c;  // later in tree order draws and hears input first
+  });
+  return top;
+}
+
 Control* Control::find_focus_neighbour(Side side) const {
-  if (Control* n = focus_neighbour(side)) return n->can_take_navigation_focus() ? n : nullptr;
+  const Control* scope = open_modal();
+  auto inside_scope = [scope](const Control* c) {
+    return !scope || c == scope || scope->is_ancestor_of(c);
+  };
+  if (Control* n = focus_neighbour(side))
+    return n->can_take_navigation_focus() && inside_scope(n) ? n : nullptr;
   if (!tree()) return nullptr;
   const Rect2 from = global_rect();
   Control* best = nullptr;
   double best_score = std::numeric_limits<double>::infinity();
   for_each_in_tree(tree()->root(), [&](Node* n) {
     auto* c = dynamic_cast<Control*>(n);
-    if (!c || c == this || !c->can_take_navigation_focus()) return;
+    if (!c || c == this || !c->can_take_navigation_focus() || !inside_scope(c)) return;
     const auto score = nav_score(from, c->global_rect(), side);
     if (score && *score < best_score) {  // ties keep the earlier control in tree order
       best_score = *score;
@@ -263,6 +280,10 @@ void Control::_input(const InputEvent& event) {
     p->inside = global_rect().has_point(p->position);
     if (p->kind == PointerEvent::Kind::Move && p->pointer == kMousePointer) update_hover(*p);
     if (mouse_filter == MouseFilter::Ignore) return;
+    if (modal && p->kind == PointerEvent::Kind::Press && !p->inside) {
+      tree()->set_input_as_handled();  // nothing behind an open dialog takes a press
+      return;
+    }
     const bool press_here = p->kind == PointerEvent::Kind::Press && p->inside;
     if (press_here && focus_mode != FocusMode::None && !is_disabled()) grab_focus();
     if (p->kind == PointerEvent::Kind::Press && !p->inside) return;

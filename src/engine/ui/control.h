@@ -54,6 +54,10 @@ class Control : public CanvasItem {
   Vec2 size;
   FocusMode focus_mode = FocusMode::None;
   MouseFilter mouse_filter = MouseFilter::Stop;
+  // A dialog or panel over a screen: while it shows, the focus moves only among its own
+  // controls and a press outside it reaches nothing behind it, so the screen under it stays
+  // untouched until it closes.
+  bool modal = false;
 
   Signal<> focus_entered;
   Signal<> focus_exited;
@@ -82,6 +86,8 @@ class Control : public CanvasItem {
   Control* focus_neighbour(Side side) const;
   // The control the focus would move to from here (nullptr: stays).
   Control* find_focus_neighbour(Side side) const;
+  // The topmost modal control showing in this control's tree, if any.
+  const Control* open_modal() const;
   // Whether navigation may land here: visible, in the tree, able to process, focus mode All,
   // and not disabled.
   bool can_take_navigation_focus() const;

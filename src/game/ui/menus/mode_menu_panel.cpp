@@ -97,6 +97,7 @@ Stats_Signals& st() {
 }  // namespace
 
 ModeMenuPanel::ModeMenuPanel() : eng::ui::Panel("ModeMenu") {
+  modal = true;  // the main screen stays locked behind it
   set_rect({{40, 26}, {240, 146}});
   eng::ui::Panel* P = this;
   const std::string mf = kTitleFonts[6];

@@ -77,6 +77,7 @@ Locale step_locale(bool right) {
 }  // namespace
 
 OptionsMenuPanel::OptionsMenuPanel() : eng::ui::Panel("OptionsMenu") {
+  modal = true;  // the main screen stays locked behind it
   set_rect({{40, 22}, {240, 150}});
   eng::ui::Panel* OptionsMenu = this;
   struct RowDef {

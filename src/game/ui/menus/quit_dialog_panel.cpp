@@ -12,6 +12,7 @@ namespace game {
 using eng::tr;
 
 QuitDialogPanel::QuitDialogPanel() : eng::ui::Panel("QuitDialog") {
+  modal = true;  // the main screen stays locked behind it
   eng::ui::Panel* QuitDialog = this;
   QuitDialog->set_rect({{80, 60}, {160, 64}});
   QuitText = add_label(QuitDialog, "QuitText", {{4, 8}, {152, 28}}, {}, kTitleFonts[1]);

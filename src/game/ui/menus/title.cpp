@@ -448,8 +448,12 @@ void Title::_input(const eng::InputEvent& event) {
     toggle_fullscreen();
     tree()->set_input_as_handled();
   } else if (map.event_presses(event, "ui_cancel")) {
-    // Escape stands for a handheld's back button on the desktop.
-    _on_Back_pressed();
+    // Escape stands for a handheld's back button on the desktop, and backs out of the quit
+    // question as its No does.
+    if (QuitDialog->visible)
+      QuitDialog->_on_NOButton_quit_pressed();
+    else
+      _on_Back_pressed();
     tree()->set_input_as_handled();
   }
 }

@@ -842,6 +842,18 @@ void Finish::restart() {
   if (tree()) tree()->reload_current_scene();
 }
 
+bool Finish::offers_way_back() const {
+  if (!is_visible_in_tree()) return false;
+  for (const ResultPanel* panel : {&one, &p1, &p2})
+    for (const eng::ui::Button* b : {panel->restart, panel->title})
+      if (b && b->is_visible_in_tree()) return true;
+  return false;
+}
+
+void Finish::_os_request(eng::OsRequest request) {
+  if (request == eng::OsRequest::CloseWindow && offers_way_back()) title();
+}
+
 void Finish::title() {
   Stats_Signals* s = stats();
   if (!s) return;

@@ -150,6 +150,10 @@ class Finish : public eng::ui::Control {
   void _on_Title2_pressed() { title(); }
 
   void _ready() override;
+  // Shown with a Restart or Title screen button to leave by: the race is over for everyone.
+  bool offers_way_back() const;
+  // Closing the window over the results leaves for the title, as their Title screen button.
+  void _os_request(eng::OsRequest request) override;
 
  private:
   void find_elements();

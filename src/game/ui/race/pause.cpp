@@ -14,6 +14,7 @@
 #include "game/state/bus/selection.h"
 #include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/race/finish.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void refill_and_clear() {
 Pause::Pause(std::string name) : eng::ui::Control(std::move(name)) {
   size = eng::kCanvasSize;
   pause_mode = eng::PauseMode::Process;
+  modal = true;
 }
 
 void Pause::_ready() {
@@ -74,6 +76,8 @@ void Pause::_ready() {
 }
 
 void Pause::pause() {
+  // Over the results the way back is theirs: a back request must not hide them behind the menu.
+  if (!visible && results_offered()) return;
   if (!visible && tree()) {
     back_latch_armed_ = true;
     opened_frame_ = tree()->frames_drawn();
@@ -106,10 +110,28 @@ void Pause::_on_Title_pressed() {
     std::cerr << "pause: the title screen is not available\n";
 }
 
+bool Pause::opened_just_now() const {
+  return tree() && opened_frame_ == tree()->frames_drawn() &&
+         opened_step_ == tree()->physics_steps();
+}
+
+bool Pause::results_offered() const {
+  const auto* results =
+      parent() ? dynamic_cast<const Finish*>(parent()->find_child("Finish")) : nullptr;
+  return results && results->offers_way_back();
+}
+
+void Pause::_input(const eng::InputEvent& event) {
+  if (!visible || !tree() || !tree()->input().event_presses(event, "ui_cancel")) return;
+  // The racers turn the same press into the `pause` that opened the menu.
+  if (opened_just_now()) return;
+  tree()->set_input_as_handled();
+  _on_Continue_pressed();
+}
+
 void Pause::_os_request(eng::OsRequest request) {
   // The level opened the menu for this very request when the open happened just now.
-  const bool opened_now = back_latch_armed_ && tree() && opened_frame_ == tree()->frames_drawn() &&
-                          opened_step_ == tree()->physics_steps();
+  const bool opened_now = back_latch_armed_ && opened_just_now();
   back_latch_armed_ = false;
   if (!visible) return;
   if (request == eng::OsRequest::CloseWindow) {

@@ -33,6 +33,8 @@ class Pause : public eng::ui::Control {
 
   void _ready() override;
   void _process(double delta) override;
+  // Cancel (Escape, a pad's Start) on an open menu continues, like Continue.
+  void _input(const eng::InputEvent& event) override;
   // Back continues and window close leads to the title, but only for a menu that was already
   // open when the request came: the level turns the same request into the `pause` that opens
   // it, and that first back request must leave the menu open.
@@ -40,6 +42,10 @@ class Pause : public eng::ui::Control {
 
  private:
   void toggle_fullscreen();
+  // Opened by the request or press being handled right now.
+  bool opened_just_now() const;
+  // The results screen beside it shows its own way back (Restart, Title screen).
+  bool results_offered() const;
   bool back_latch_armed_ = false;
   uint64_t opened_frame_ = 0;
   uint64_t opened_step_ = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/audio/mixer.h"
 #include "engine/core/timer.h"
 #include "engine/render/fonts.h"
@@ -242,6 +244,67 @@ TEST_F(TitleScreen, BackActionDependsOnWhatIsOpen) {
   EXPECT_FALSE(title->OptionsMenu->visible);
   EXPECT_EQ(saved("Glow"), 1);
   EXPECT_FALSE(tree->quit_requested());
+}
+
+// Escape backs out of the quit question as No does; closing the window asks it again with Yes
+// in focus, as the back request does.
+TEST_F(TitleScreen, EscapeAnswersTheQuitQuestionWithNo) {
+  start();
+  title->Quit->grab_focus();
+  tap(eng::Key::Enter);
+  ASSERT_TRUE(title->QuitDialog->visible);
+  EXPECT_TRUE(title->QuitDialog->YESButton_quit->has_focus());
+  tap(eng::Key::Escape);
+  EXPECT_FALSE(title->QuitDialog->visible);
+  EXPECT_FALSE(title->Play->is_disabled());
+  EXPECT_FALSE(tree->quit_requested());
+
+  tap(eng::Key::Escape);  // on the main screen it asks
+  ASSERT_TRUE(title->QuitDialog->visible);
+  title->QuitDialog->NOButton_quit->grab_focus();
+  title->_os_request(eng::OsRequest::CloseWindow);
+  EXPECT_TRUE(title->QuitDialog->visible);
+  EXPECT_TRUE(title->QuitDialog->YESButton_quit->has_focus());
+  send(eng::JoypadButtonEvent{0, eng::JoyButton::Start, true});
+  send(eng::JoypadButtonEvent{0, eng::JoyButton::Start, false});
+  EXPECT_FALSE(title->QuitDialog->visible);
+  EXPECT_FALSE(tree->quit_requested());
+}
+
+// A panel over the main screen keeps the focus among its own controls until it closes: no key
+// or pad press reaches the volume, the window button or the code behind it.
+TEST_F(TitleScreen, AnOpenPanelHoldsTheFocusUntilItCloses) {
+  start();
+  const double volume = stats->setting_real(game::save_keys::kMusicVolumeUI);
+  struct Panel_case {
+    const char* what;
+    std::function<void()> open;
+    eng::ui::Control* panel;
+  };
+  const Panel_case panels[] = {
+      {"mode menu", [&] { title->_on_Play_pressed(); }, title->ModeMenu},
+      {"options", [&] { title->_on_Options_pressed(); }, title->OptionsMenu},
+      {"quit dialog", [&] { title->_on_Quit_pressed(); }, title->QuitDialog},
+  };
+  for (const Panel_case& p : panels) {
+    SCOPED_TRACE(p.what);
+    p.open();
+    for (eng::Key k : {eng::Key::Down, eng::Key::Down, eng::Key::Down, eng::Key::Left,
+                       eng::Key::Left, eng::Key::Down, eng::Key::Right, eng::Key::Up}) {
+      tap(k);
+      const eng::ui::Control* owner = eng::ui::Control::focus_owner();
+      ASSERT_NE(owner, nullptr);
+      EXPECT_TRUE(p.panel->is_ancestor_of(owner)) << "focus went to " << owner->name();
+    }
+    // A click on the volume arrow behind the panel does nothing either.
+    const eng::Vec2 arrow = title->volume_arrow_right->global_rect().center();
+    send(eng::MouseButtonEvent{eng::MouseButton::Left, true, arrow, false});
+    send(eng::MouseButtonEvent{eng::MouseButton::Left, false, arrow, false});
+    EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolumeUI), volume);
+    tap(eng::Key::Escape);
+    frame();
+    EXPECT_FALSE(p.panel->visible);
+  }
 }
 
 TEST_F(TitleScreen, TouchControlDecidesWhetherTwoPlayersAreOffered) {
