@@ -54,13 +54,14 @@ TEST(JoypadSlots, NewPadTakesOverAnAbsentPlayersSlot) {
   EXPECT_EQ(slots.connect("pad-a"), 2);
 }
 
-TEST(JoypadSlots, NewPadPrefersANeverUsedPlayerSlot) {
+TEST(JoypadSlots, ANewPadTakesTheLowestFreeSlotPlayerOnesFirst) {
   JoypadSlots slots;
   slots.connect("pad-a");
   slots.disconnect("pad-a");
-  // Slot 1 was never used; slot 0 stays kept for pad-a.
-  EXPECT_EQ(slots.connect("pad-b"), 1);
-  EXPECT_EQ(slots.connect("pad-a"), 0);
+  // Alone with player 1's pad gone, a different pad steers player 1 at once.
+  EXPECT_EQ(slots.connect("pad-b"), 0);
+  // The first pad, back again, finds its slot taken and becomes the next player's.
+  EXPECT_EQ(slots.connect("pad-a"), 1);
 }
 
 TEST(JoypadSlots, IdenticalPadsGetASlotEach) {

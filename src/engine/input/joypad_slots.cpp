@@ -12,26 +12,17 @@ std::vector<InputEvent> joypad_release_events(int slot) {
 }
 
 int JoypadSlots::connect(std::string_view device_id) {
-  // The same pad coming back.
+  // The same pad coming back to the slot it left, if no other pad has taken it since.
   for (size_t i = 0; i < slots_.size(); ++i) {
     if (!slots_[i].connected && !slots_[i].id.empty() && slots_[i].id == device_id) {
       slots_[i].connected = true;
       return int(i);
     }
   }
-  // A slot never used yet.
+  // Otherwise the lowest slot without a pad in it, player 1's first.
   size_t slot = 0;
-  while (slot < slots_.size() && (slots_[slot].connected || !slots_[slot].id.empty()))
+  while (slot < slots_.size() && slots_[slot].connected)
     ++slot;
-  // Past the players' slots: take over one that an absent pad keeps.
-  if (slot >= size_t(kPlayerSlots)) {
-    for (size_t i = 0; i < size_t(kPlayerSlots) && i < slots_.size(); ++i) {
-      if (!slots_[i].connected) {
-        slot = i;
-        break;
-      }
-    }
-  }
   if (slot >= slots_.size()) slots_.resize(slot + 1);
   slots_[slot] = {std::string(device_id), true};
   return int(slot);

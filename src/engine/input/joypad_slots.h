@@ -15,10 +15,10 @@ std::vector<InputEvent> joypad_release_events(int slot);
 
 // Gives joypads their slots, which input and rumble share.
 //
-// Devices take slots 0, 1, 2 ... in order of connection. A device keeps its slot while it is
-// away, so a pad whose cable came loose comes back as the same player. Only when both players'
-// slots are held for absent pads does a new pad take the lower of them over, so that a replaced
-// pad still plays instead of landing in slot 2.
+// A newly connected device takes the lowest slot that has no pad in it, player 1's first, so a
+// pad plugged in for one that was unplugged plays as that player at once. A device that comes
+// back (a cable came loose) returns to the slot it had, as the same player, unless another pad
+// has taken that slot in the meantime.
 //
 // The id is whatever the platform can recognise a device by again after a reconnect (for
 // example its GUID). Two identical pads may share an id; they then get a slot each.
