@@ -1,7 +1,5 @@
 #include "game/state/vibrate.h"
 
-#include <algorithm>
-
 #include "engine/os/rumble.h"
 #include "game/state/bus/haptics.h"
 #include "game/state/save_keys.h"
@@ -9,9 +7,8 @@
 
 namespace game {
 namespace {
-// A running rumble is granted to the device in leases of at least this long, so a push that
-// re-requests every step costs one device call per lease rather than one per step.
-constexpr double kLeaseSeconds = 0.5;
+// Rounding of step times; far below one step.
+constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 Vibrate::Vibrate() : eng::Node("Vibrate") {
@@ -36,24 +33,29 @@ void Vibrate::vibrate(int player_id, int pattern, int /*controller_id*/) {
 void Vibrate::rumble_pad(int slot, int pattern) {
   const VibrationPattern& p = kVibrationPatterns[size_t(pattern)];
   PadState& pad = pads_[size_t(slot)];
-  const double ends_at = now_ + p.seconds;
-  const bool same_running = pad.pattern == pattern && now_ < pad.ends_at;
+  const bool same_running = pad.pattern == pattern && now_ + kTimeSlack < pad.device_until;
   pad.pattern = pattern;
-  pad.ends_at = ends_at;
-  if (same_running && pad.device_until >= ends_at) return;
-  const double lease = std::max(p.seconds, kLeaseSeconds);
-  pad.device_until = now_ + lease;
-  eng::rumble().rumble(slot, p.weak, p.strong, lease);
+  pad.ends_at = now_ + p.seconds;
+  if (same_running) return;  // the lease is renewed as it runs out
+  pad.device_until = pad.ends_at;
+  eng::rumble().rumble(slot, p.weak, p.strong, p.seconds);
 }
 
 void Vibrate::_physics_process(double delta) {
   now_ += delta;
   for (size_t slot = 0; slot < pads_.size(); ++slot) {
     PadState& pad = pads_[slot];
-    if (pad.pattern < 0 || now_ + 1e-9 < pad.ends_at) continue;
-    // The lease may run longer than the pattern: end it on time.
-    if (pad.device_until > pad.ends_at + 1e-9) eng::rumble().stop(int(slot));
-    pad = PadState{};
+    if (pad.pattern < 0) continue;
+    if (now_ + kTimeSlack >= pad.ends_at) {
+      pad = PadState{};  // the device has stopped by itself
+      continue;
+    }
+    // The device would stop before the next step, but a later request wants more.
+    if (pad.device_until - now_ < delta + kTimeSlack && pad.ends_at > pad.device_until) {
+      const VibrationPattern& p = kVibrationPatterns[size_t(pad.pattern)];
+      eng::rumble().rumble(int(slot), p.weak, p.strong, pad.ends_at - now_);
+      pad.device_until = pad.ends_at;
+    }
   }
 }
 

@@ -31,8 +31,11 @@ inline constexpr std::array<VibrationPattern, 4> kVibrationPatterns{{
 // Turns `vibrate` requests into handheld vibration (touch control on) or the player's joypad
 // rumble. Senders check the Vibrations setting; this service does not.
 //
-// A request repeated every physics step (being pushed) keeps one rumble running and ends it the
-// pattern's duration after the last request, without a device call per step.
+// The device is asked for each pattern's own length and times it itself, so a rumble lasts its
+// full length and never longer, however the physics steps fall. A request repeated every
+// physics step (being pushed) keeps one rumble running: the service renews the device's lease
+// just before it runs out, never past the pattern's length after the last request, so the
+// device gets a call every few steps rather than every step.
 class Vibrate : public eng::Node {
  public:
   Vibrate();
@@ -44,8 +47,8 @@ class Vibrate : public eng::Node {
  private:
   struct PadState {
     int pattern = -1;
-    double ends_at = 0.0;     // when the pattern's rumble should stop
-    double device_until = 0;  // how long the device was asked to run
+    double ends_at = 0.0;       // the pattern's length after its last request
+    double device_until = 0.0;  // how far the device was asked to run
   };
   void rumble_pad(int slot, int pattern);
 
