@@ -1,6 +1,7 @@
 #include "game/ui/menus/chair_select.h"
 #include "game/ui/menus/menu_music.h"
 #include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/shared_focus_keys.h"
 
 #include <algorithm>
 
@@ -108,6 +109,7 @@ const Tint kTints[5] = {
 }  // namespace
 
 Chair_select::Chair_select() : eng::Node("Chair_select") {
+  add<SharedFocusKeys>();
   eng::fonts().define(kOptionsFont, 10, true);
   eng::fonts().define(kLabelFont, 8, true);
   for (int i = 0; i <= 50; ++i)

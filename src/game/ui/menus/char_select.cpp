@@ -1,6 +1,7 @@
 #include "game/ui/menus/char_select.h"
 #include "game/ui/menus/menu_music.h"
 #include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/shared_focus_keys.h"
 
 #include "art/racer.h"
 #include "engine/core/scene_tree.h"
@@ -176,6 +177,7 @@ void CharPreview::_process(double delta) {
 // --- construction -------------------------------------------------------------------------------
 
 Char_select::Char_select() : eng::Node("Char_select") {
+  add<SharedFocusKeys>();
   for (const ScreenFont& f : kFonts)
     eng::fonts().define(f.name, f.size, true);
   build();

@@ -1,6 +1,7 @@
 #include "game/ui/menus/track_select.h"
 #include "game/ui/menus/menu_music.h"
 #include "game/ui/menus/menu_scenes.h"
+#include "game/ui/menus/shared_focus_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -315,6 +316,7 @@ constexpr const char* kSelectChairFont = "UI/Font_track_selectchair";
 }  // namespace
 
 Track_select::Track_select() : eng::Node("Track_select") {
+  add<SharedFocusKeys>();
   eng::fonts().define(kOptionsFont, 12, true);
   eng::fonts().define(kSelectChairFont, 9, true);
   for (int i = 0; i <= 50; ++i)

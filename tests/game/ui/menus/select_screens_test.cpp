@@ -6,6 +6,7 @@
 #include "engine/core/timer.h"
 #include "engine/render/sprite2d.h"
 #include "engine/ui/button.h"
+#include "engine/ui/control.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
@@ -116,6 +117,49 @@ TEST_F(CharSelectScreen, PlayerTwoChoosesOnlyAfterPlayerOne) {
   action("use_2");
   EXPECT_FALSE(screen->char2_selected);
   EXPECT_FALSE(go_enabled());
+}
+
+// Each pad, like each player's keys, acts for its own player only: player 2's confirm never
+// unticks player 1, and its d-pad and A never reach player 1's buttons.
+TEST_F(CharSelectScreen, EachPadAndEachPlayersKeysActOnlyForTheirOwnPlayer) {
+  struct Player2_input {
+    const char* what;
+    eng::InputEvent confirm, confirm_up, left, left_up;
+  };
+  const Player2_input inputs[] = {
+      {"pad 2", eng::JoypadButtonEvent{1, eng::JoyButton::A, true},
+       eng::JoypadButtonEvent{1, eng::JoyButton::A, false},
+       eng::JoypadButtonEvent{1, eng::JoyButton::DpadLeft, true},
+       eng::JoypadButtonEvent{1, eng::JoyButton::DpadLeft, false}},
+      {"player 2's keys", eng::KeyEvent{eng::Key::Space, 0, true},
+       eng::KeyEvent{eng::Key::Space, 0, false}, eng::KeyEvent{eng::Key::A, 0, true},
+       eng::KeyEvent{eng::Key::A, 0, false}},
+  };
+  for (const Player2_input& in : inputs) {
+    SCOPED_TRACE(in.what);
+    start(game::RaceMode::Race2P);
+    send(eng::JoypadButtonEvent{0, eng::JoyButton::A, true});
+    send(eng::JoypadButtonEvent{0, eng::JoyButton::A, false});
+    frame();
+    ASSERT_TRUE(screen->char1_selected);
+    const eng::ui::Control* focus = eng::ui::Control::focus_owner();
+    send(in.confirm);
+    send(in.confirm_up);
+    frame(10);
+    EXPECT_TRUE(screen->char1_selected) << "player 2's confirm unticked player 1";
+    EXPECT_TRUE(screen->char2_selected);
+    EXPECT_TRUE(go_enabled());
+    for (int i = 0; i < 4; ++i) {
+      send(in.left);
+      send(in.left_up);
+      send(in.confirm);
+      send(in.confirm_up);
+      frame();
+      EXPECT_EQ(eng::ui::Control::focus_owner(), focus);
+    }
+    frame(2);
+    EXPECT_EQ(tree->current_scene_name(), "UI/Char_select");
+  }
 }
 
 TEST_F(CharSelectScreen, HoverShowsAnotherCharacterAndLeavingRestoresThePick) {
