@@ -8,6 +8,7 @@
 #include "engine/os/os.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/terminal_signals.h"
 
 namespace eng::sdl {
 
@@ -30,6 +31,7 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     platform.present(frame);
   };
 
+  bool ended_by_signal = false;
   for (uint64_t n = 0; options.frames == 0 || n < options.frames; ++n) {
     if (options.before_frame) options.before_frame(n);
     platform.poll(tree);
@@ -40,6 +42,11 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     tree.frame(dt, draw);
     if (options.audio_pump) options.audio_pump();
     if (tree.quit_requested() || os().quit_requested()) break;
+    // Everything the frame saved is on disk by now: end cleanly.
+    if (terminal_signal_arrived()) {
+      ended_by_signal = true;
+      break;
+    }
     if (paced) {
       const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
       const double left = SceneTree::kPhysicsDt - spent;
@@ -48,7 +55,7 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
   }
   if (!options.screenshot.empty())
     platform.screenshot(options.screenshot, options.screenshot_scale);
-  return tree.exit_code();
+  return ended_by_signal ? 0 : tree.exit_code();
 }
 
 }  // namespace eng::sdl

@@ -25,7 +25,8 @@ struct RunOptions {
 
 // The main loop: per frame read input, run the tree's frame, draw it and show it, pump audio.
 // Headless runs use the virtual clock and never wait; windowed runs use real time, paced by
-// vsync (or by a sleep when the renderer has none). Returns the tree's exit code.
+// vsync (or by a sleep when the renderer has none). Ctrl-C or SIGTERM end it at the end of the
+// frame. Returns the tree's exit code, 0 after such a signal.
 int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options);
 
 }  // namespace eng::sdl

@@ -11,6 +11,7 @@
 #include "engine/ui/input_route.h"
 #include "engine/ui/line_edit.h"
 #include "platform/sdl/sdl_image.h"
+#include "platform/sdl/terminal_signals.h"
 
 namespace eng::sdl {
 
@@ -29,6 +30,9 @@ bool SdlPlatform::init(const PlatformOptions& options) {
   }
   // Pads must keep reporting while another window has the focus (two players, one at the menu).
   SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+  // SDL would turn Ctrl-C and SIGTERM into a window close; they end the program instead.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  catch_terminal_signals();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     fmt::print(stderr, "swivel: SDL did not start: {}\n", SDL_GetError());
     return false;
