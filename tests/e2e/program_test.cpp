@@ -27,6 +27,29 @@ TEST(Program, HeadlessRunLeavesTheDefaultSaveFile) {
   EXPECT_EQ(*decoded.value, eng::Value(game::default_save_dict(game::BuildFlags{0, false})));
 }
 
+// Ctrl-C and SIGTERM end a run cleanly wherever it is, without a question on the title or a
+// detour through the pause menu; the save file stays whole.
+TEST(Program, TerminalSignalsEndTheRunWithExitCodeZero) {
+  struct Case {
+    const char* signal;
+    const char* scene;
+  };
+  const Case cases[] = {{"TERM", "UI/Title"}, {"INT", "UI/Title"}, {"TERM", "Home_Level1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.signal) + " in " + c.scene);
+    e2e::TempDir dir("signal");
+    // A run that would go on for ever is sent the signal after a second and a half; a program
+    // that does not end on it is killed five seconds later.
+    const auto r = e2e::run_swivel_with_signal(c.signal, 1.5,
+                                               "--headless --scene " + std::string(c.scene) +
+                                                   " --user-data-dir '" + dir.path.string() + "'");
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    std::ifstream f(dir.path / "KWB_data_0.330.sav", std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(f), {}};
+    EXPECT_TRUE(eng::decode_value_file(bytes)) << "the save file was damaged";
+  }
+}
+
 TEST(Program, BadOptionsPrintOneLineAndExitWithTwo) {
   const char* cases[] = {"--bogus",     "--laps 11",          "--race-mode 7",
                          "--frames -1", "--opponents maybe",  "--windowed --fullscreen",

@@ -13,12 +13,9 @@ struct Run {
   std::string output;  // stdout and stderr together
 };
 
-// Runs the real program with `args` (already quoted as needed) and collects what it prints;
-// `env` goes before it ("SWIVEL_DATA_DIR='…'").
-inline Run run_swivel(const std::string& args, const std::string& env = {}) {
+// Runs a shell command and collects what it prints.
+inline Run run_command(const std::string& cmd) {
   Run r;
-  const std::string cmd = env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + SWIVEL_BINARY +
-                          "' " + args + " 2>&1";
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -28,6 +25,22 @@ inline Run run_swivel(const std::string& args, const std::string& env = {}) {
   const int status = pclose(p);
   r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
+}
+
+// Runs the real program with `args` (already quoted as needed) and collects what it prints;
+// `env` goes before it ("SWIVEL_DATA_DIR='…'").
+inline Run run_swivel(const std::string& args, const std::string& env = {}) {
+  return run_command(env + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + SWIVEL_BINARY + "' " +
+                     args + " 2>&1");
+}
+
+// Runs the real program with `args` and sends it SIG`signal` ("TERM", "INT") after `seconds`;
+// a program still running five seconds later is killed (exit code 137).
+inline Run run_swivel_with_signal(const std::string& signal, double seconds,
+                                  const std::string& args) {
+  return run_command(
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -k 5 -s " + signal +
+      " " + std::to_string(seconds) + " '" + SWIVEL_BINARY + "' " + args + " 2>&1");
 }
 
 // A fresh folder for one test's save files, removed afterwards.
