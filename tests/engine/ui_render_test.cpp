@@ -133,5 +133,53 @@ TEST_F(UiRender, MenuShowsFocusPressedDisabledTickAndLeadingBlanks) {
   mouse_button({20, 38}, false);
 }
 
+// The game's look (no button pictures): every kind of focusable control must look clearly
+// different with the focus, also a flat arrow whose icon fills its whole rectangle.
+TEST_F(UiRender, EveryKindOfControlShowsItsFocus) {
+  const std::string font = theme().font;
+  theme() = Theme{};
+  theme().font = font;
+  auto* panel = add<Panel>({0, 0, 320, 180}, "Backdrop");
+  panel->fill = Color::hex(0x3a4466);
+  struct Kind {
+    const char* what;
+    Control* control;
+  };
+  auto* boxed = add<Button>({20, 20, 64, 16}, "Boxed", "Options");
+  auto* arrow = add<Button>({20, 50, 12, 12}, "Arrow");
+  arrow->flat = true;
+  arrow->set_icon("UI/arrow_left.png");
+  auto* window = add<ToggleButton>({60, 50, 16, 16}, "Window");
+  window->flat = true;
+  window->set_icon("UI/icon_fullscreen.png");
+  auto* flat_text = add<Button>({20, 80, 64, 14}, "FlatText", "Page 1/2");
+  flat_text->flat = true;
+  auto* check = add<CheckButton>({20, 110, 90, 14}, "Check", "Opponents");
+  auto* field = add<LineEdit>({20, 140, 90, 14}, "Field");
+  field->set_text("Anna");
+  const Kind kinds[] = {{"boxed button", boxed},      {"flat arrow", arrow},
+                        {"flat icon toggle", window}, {"flat text button", flat_text},
+                        {"tick box", check},          {"text field", field}};
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.what);
+    Control::focus_owner() ? Control::focus_owner()->release_focus() : void();
+    const Image before = draw();
+    k.control->grab_focus();
+    const Image& after = draw();
+    const Rect2 r = k.control->global_rect().grow(2);
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+      for (int x = 0; x < after.width(); ++x) {
+        const Rgba a = before.get(x, y), b = after.get(x, y);
+        changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 96;
+      }
+    // At least a whole ring of clearly changed pixels around the control.
+    EXPECT_GE(changed, int(2 * (r.size.x + r.size.y))) << changed;
+  }
+  const std::string shot = testing::TempDir() + "ui_focus_kinds.png";
+  EXPECT_TRUE(sdl::save_png(img, shot, 4));
+  std::printf("focus screenshot: %s\n", shot.c_str());
+}
+
 }  // namespace
 }  // namespace eng::ui::test

@@ -1,5 +1,6 @@
 #include "engine/ui/button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/scene_tree.h"
@@ -60,15 +61,15 @@ bool Button::_focused_input(const InputEvent& event) {
   return true;
 }
 
-void Button::draw_text_and_icon(Canvas& canvas, double left) {
-  const ButtonLook& l = current_look();
+Button::Content Button::content_layout(double left) const {
   const std::string& f = font.empty() ? theme().font : font;
-  const Vec2 text_size = text.empty() ? Vec2{} : fonts().measure(f, text);
+  Content c;
+  c.text_size = text.empty() ? Vec2{} : fonts().measure(f, text);
   Vec2 icon_size;
   if (const Image* img = pictures().image(icon))
     icon_size = {double(img->width()), double(img->height())};
   const double gap = (icon && !text.empty()) ? 2.0 : 0.0;
-  const double content = icon_size.x + gap + text_size.x;
+  const double content = icon_size.x + gap + c.text_size.x;
   const double room = size.x - left;
   double x = left;
   if (align == HAlign::Center)
@@ -76,15 +77,51 @@ void Button::draw_text_and_icon(Canvas& canvas, double left) {
   else if (align == HAlign::Right)
     x = size.x - content;
   x = std::floor(x);
+  c.icon = {{x, std::floor((size.y - icon_size.y) / 2.0)}, icon_size};
+  if (icon) x += icon_size.x + gap;
+  c.text_at = {x, std::floor((size.y - c.text_size.y) / 2.0)};
+  return c;
+}
+
+namespace {
+
+// The part of a picture that shows: the box round its pixels that are not fully transparent.
+Rect2 visible_part(const Image& img) {
+  int x0 = img.width(), y0 = img.height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (img.get(x, y).a > 0) {
+        x0 = std::min(x0, x), y0 = std::min(y0, y);
+        x1 = std::max(x1, x), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return {};
+  return {double(x0), double(y0), double(x1 - x0 + 1), double(y1 - y0 + 1)};
+}
+
+}  // namespace
+
+Rect2 Button::focus_rect() const {
+  Rect2 r{{0, 0}, size};
+  const Image* img = pictures().image(icon);
+  if (!img) return r;
+  // An icon that shows past the button: the ring goes round all of it, not through it.
+  const Rect2 shown = visible_part(*img);
+  if (shown.size.x <= 0) return r;
+  const Rect2 drawn{content_layout(content_left()).icon.position + shown.position, shown.size};
+  const Vec2 lo{std::min(r.position.x, drawn.position.x), std::min(r.position.y, drawn.position.y)};
+  const Vec2 hi{std::max(r.end().x, drawn.end().x), std::max(r.end().y, drawn.end().y)};
+  return {lo, hi - lo};
+}
+
+void Button::draw_text_and_icon(Canvas& canvas, double left) {
+  const ButtonLook& l = current_look();
+  const std::string& f = font.empty() ? theme().font : font;
+  const Content c = content_layout(left);
   const Color mod = disabled ? l.disabled_modulate : Color{1, 1, 1, 1};
-  if (icon) {
-    canvas.draw_texture_region(icon, {{0, 0}, icon_size},
-                               {{x, std::floor((size.y - icon_size.y) / 2.0)}, icon_size}, mod);
-    x += icon_size.x + gap;
-  }
+  if (icon) canvas.draw_texture_region(icon, {{0, 0}, c.icon.size}, c.icon, mod);
   if (!text.empty()) {
-    const double y = std::floor((size.y - text_size.y) / 2.0) + (holding_ && holder_inside_);
-    canvas.draw_text(f, {x, y}, text, disabled ? l.text_disabled : l.text);
+    const Vec2 at = c.text_at + Vec2{0, double(holding_ && holder_inside_)};
+    canvas.draw_text(f, at, text, disabled ? l.text_disabled : l.text);
   }
 }
 
@@ -111,10 +148,10 @@ void Button::_draw(Canvas& canvas) {
       draw_box(canvas, r, disabled ? fill * l.disabled_modulate : fill,
                has_focus() ? l.focus_border : l.border);
     }
-  } else if (has_focus() && !disabled) {
-    canvas.draw_rect({{0, 0}, size}, l.focus_border, false, 1.0);
   }
   draw_text_and_icon(canvas, content_left());
+  if (has_focus() && !disabled)
+    draw_focus_ring(canvas, focus_rect(), l.focus_border, l.focus_outline);
 }
 
 double CheckButton::content_left() const {
@@ -138,9 +175,11 @@ void CheckButton::_draw(Canvas& canvas) {
     draw_box(canvas, box, c.box_fill * mod, current_look().border);
     if (is_pressed()) canvas.draw_rect(box.grow(-2.5), c.tick * mod);
   }
-  if (has_focus() && !disabled)
-    canvas.draw_rect({{-1, -1}, size + Vec2{2, 2}}, current_look().focus_border, false, 1.0);
   draw_text_and_icon(canvas, content_left());
+  if (has_focus() && !disabled) {
+    const ButtonLook& l = current_look();
+    draw_focus_ring(canvas, focus_rect(), l.focus_border, l.focus_outline);
+  }
 }
 
 }  // namespace eng::ui

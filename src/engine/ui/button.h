@@ -55,8 +55,18 @@ class Button : public Control {
   // Space left for the text after the box or icon a subclass draws.
   virtual double content_left() const { return 0.0; }
   void draw_text_and_icon(Canvas& canvas, double left);
+  // What the focus ring goes round: the button and an icon that reaches past it.
+  Rect2 focus_rect() const;
 
  private:
+  // Where the icon and the text go, `left` pixels in from the button's left edge.
+  struct Content {
+    Rect2 icon;
+    Vec2 text_at;
+    Vec2 text_size;
+  };
+  Content content_layout(double left) const;
+
   bool pressed_ = false;
   bool holding_ = false;
   int64_t holder_ = kMousePointer;

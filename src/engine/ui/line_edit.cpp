@@ -177,6 +177,7 @@ void LineEdit::_draw(Canvas& canvas) {
     const double x = std::floor(pad + caret_x - scroll);
     canvas.draw_rect({x, y, 1, line_h}, l.caret);
   }
+  if (has_focus()) draw_focus_ring(canvas, r, l.focus_border, theme().button.focus_outline);
 }
 
 }  // namespace eng::ui

@@ -40,4 +40,9 @@ void draw_box(Canvas& canvas, Rect2 r, Color fill, Color border) {
   canvas.draw_rect(r, border, false, 1.0);
 }
 
+void draw_focus_ring(Canvas& canvas, Rect2 r, Color ring, Color outline) {
+  canvas.draw_rect(r.grow(1.0), ring, false, 1.0);
+  canvas.draw_rect(r.grow(2.0), outline, false, 1.0);
+}
+
 }  // namespace eng::ui

@@ -20,6 +20,7 @@ struct ButtonLook {
   Color fill_pressed = Color::hex(0x3a4466);
   Color border = Color::hex(0x181425);
   Color focus_border = Color::hex(0xfeae34);
+  Color focus_outline = Color::hex(0x181425);  // around the focus ring, for any background
   Color text = Color::hex(0xffffff);
   Color text_disabled = Color::hex(0x8b9bb4);
   Color disabled_modulate{0.5f, 0.5f, 0.5f, 1.0f};
@@ -68,5 +69,9 @@ bool draw_nine_slice(Canvas& canvas, std::string_view picture, Rect2 dst, double
                      Color modulate = {});
 // A filled rectangle with a one-pixel frame.
 void draw_box(Canvas& canvas, Rect2 r, Color fill, Color border);
+// The mark of the focused control, drawn last so no icon or text covers it: a ring in `ring`
+// just outside `r` and a second one in `outline` around it, which shows on light and dark
+// backgrounds alike and around icons of the ring's own colour.
+void draw_focus_ring(Canvas& canvas, Rect2 r, Color ring, Color outline);
 
 }  // namespace eng::ui
