@@ -127,7 +127,8 @@ void step_music_volume(bool right) {
                                    s.setting_real(save_keys::kMusicVolume), right);
   if (v.changed) {
     s.set_setting(save_keys::kMusicVolumeUI, eng::Value(v.ui));
-    s.set_setting(save_keys::kMusicVolume, eng::Value(v.db));
+    // The level in dB is a whole number in the file, as every earlier version wrote it.
+    s.set_setting(save_keys::kMusicVolume, eng::Value(static_cast<int64_t>(std::llround(v.db))));
     eng::mixer().set_bus_db(eng::Mixer::kMusicBus, v.bus_db);
   }
 }

@@ -9,6 +9,8 @@
 #include "engine/core/timer.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite2d.h"
+#include "engine/storage/file_io.h"
+#include "engine/storage/value_codec.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
@@ -104,6 +106,26 @@ TEST_F(TitleScreen, StoredVolumeSurvivesRestartsAndSilenceStaysSilent) {
   EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolumeUI), 0.0);
   EXPECT_DOUBLE_EQ(stats->setting_real(game::save_keys::kMusicVolume), -20.0);
   EXPECT_LE(eng::mixer().bus_db(eng::Mixer::kMusicBus), eng::kSilenceDb);
+}
+
+// The music level is a whole number of dB in the file, after the start-up's two steps and
+// after every press, as the earlier versions and the carried-over files hold it.
+TEST_F(TitleScreen, TheMusicLevelIsWrittenAsAWholeNumber) {
+  auto stored_level = [&] {
+    const auto bytes = eng::read_file(dir / game::kSaveFileName);
+    const auto v = eng::decode_value_file(*bytes.bytes);
+    return v.value->as_dictionary().get_or("Music_Volume", eng::Value());
+  };
+  start();
+  EXPECT_TRUE(stored_level().is_int()) << eng::to_display_string(stored_level());
+  EXPECT_EQ(stored_level().as_int(), -10);
+  for (int i = 0; i < 7; ++i)
+    title->_on_volume_arrow_left_pressed();
+  EXPECT_TRUE(stored_level().is_int());
+  EXPECT_EQ(stored_level().as_int(), -20);
+  title->_on_volume_arrow_right_pressed();
+  EXPECT_TRUE(stored_level().is_int());
+  EXPECT_EQ(stored_level().as_int(), -18);
 }
 
 TEST_F(TitleScreen, VolumeArrowsStopAtTheEndsAndTheFirstPressDoesNotTick) {
