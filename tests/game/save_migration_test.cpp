@@ -129,7 +129,7 @@ TEST_F(SaveMigration, TitleStartUpCases) {
        TitleLoad::Confirmed,
        0.33,
        0.33,
-       {{"Round_Records[0]", pair("Bea", 42.5)},
+       {{"Round_Records[0]", pair("Bea", 50.0)},  // a record held now is never replaced
         {"Round_Records[1]", pair("", 999.0)},
         {"Track1Records[0]", pair("", 100.25)},
         {"Egg_Records[3]", pair("", 7)},
@@ -264,6 +264,65 @@ TEST_F(SaveMigration, TitleStartUpCases) {
     SaveStore next(dir_);
     EXPECT_EQ(next.title_load_save_file(), c.next);
     testing::internal::GetCapturedStderr();
+  }
+}
+
+// A current file whose marker cannot be read is repaired to 0.1 and so migrates again from the
+// intermediate file beside it. Its own records, better than the old ones, must stay with their
+// holders; only the entries it has no record in take the old values.
+TEST_F(SaveMigration, ADamagedMarkerNeverLetsOlderRecordsReplaceHeldOnes) {
+  SaveStore store(dir_);
+  write(store.save_file,
+        build_file(Layout::Current, FileSpec()
+                                        .with("old_records", str("0.33?"))
+                                        .with("Round_Records", table(12,
+                                                                     [](Bytes& b, int i) {
+                                                                       if (i == 0)
+                                                                         b.pair_f32("Bea", 30.0f);
+                                                                       else if (i == 2)
+                                                                         b.pair_f32("", 61.0f);
+                                                                       else
+                                                                         b.pair_f32("", 999.0f);
+                                                                     }))
+                                        .with("Egg_Records", table(12, [](Bytes& b, int i) {
+                                                b.pair_i32(i == 3 ? "Cy" : "", i == 3 ? 9 : 0);
+                                              }))));
+  write(store.save_file_old2, old2_file(0.309));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(store.title_load_save_file(), TitleLoad::CarriedOverOld2);
+  testing::internal::GetCapturedStderr();
+  SaveStore reread(dir_);
+  reread.load_data();
+  const auto record = [&](const char* table, std::size_t i) {
+    const game::RecordPair r = reread.record(table, i);
+    return std::make_pair(r.holder, r.value);
+  };
+  EXPECT_EQ(record("Round_Records", 0), std::make_pair(std::string("Bea"), 30.0));  // not 42.5
+  EXPECT_EQ(record("Round_Records", 2), std::make_pair(std::string(""), 61.0));     // not 999
+  EXPECT_EQ(record("Egg_Records", 3), std::make_pair(std::string("Cy"), 9.0));      // not 7
+  // Entries that held nothing take the old file's values, as a first migration does.
+  EXPECT_EQ(record("Track1Records", 0), std::make_pair(std::string(""), 100.25));
+  EXPECT_EQ(record("Sweets_Records", 0), std::make_pair(std::string(""), 55.0));
+  EXPECT_NEAR(reread.old_records(), game::kMarkerCurrent, game::kMarkerTolerance);
+}
+
+// Onto the defaults of a first run every entry is free: each takes its old value, as before.
+TEST_F(SaveMigration, AFirstMigrationOntoTheDefaultsFillsEveryEntry) {
+  SaveStore store(dir_);
+  store.write_defaults_if_missing();
+  write(store.save_file_old, old_file(0.3));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(store.title_load_save_file(), TitleLoad::CarriedOverOldest);
+  testing::internal::GetCapturedStderr();
+  store.load_old_data();
+  for (const char* table : {"Round_Records", "Egg_Records", "Sweets_Records", "Track1Records"}) {
+    const Array& got = store.save_dict.get(table)->as_array();
+    const Array& old = store.save_dict_old.get(table)->as_array();
+    for (std::size_t n = 0; n < got.size(); ++n) {
+      const Value want =
+          n < old.size() ? pair("", old[n]) : game::default_save_dict().get(table)->as_array()[n];
+      EXPECT_EQ(got[n], want) << table << "[" << n << "]";
+    }
   }
 }
 

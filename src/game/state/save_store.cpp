@@ -238,6 +238,29 @@ std::size_t put_old_records(Array& arr, const Array& old_arr, bool times = false
   return skipped;
 }
 
+// Whether entry `n` of a record table holds a record: someone's name, or a value other than the
+// table's default there.
+bool holds_record(const Value& entry, const Array* defaults, std::size_t n) {
+  const Array* pair = entry.array_ptr();
+  if (!pair || pair->size() != 2) return false;
+  if (!(*pair)[0].is_string() || !(*pair)[0].as_string().empty()) return true;
+  const Array* default_pair =
+      defaults && n < defaults->size() ? (*defaults)[n].array_ptr() : nullptr;
+  return !default_pair || default_pair->size() != 2 || !(*pair)[1].is_number() ||
+         (*pair)[1].as_real() != (*default_pair)[1].as_real();
+}
+
+// Carries an earlier table's values into the entries of `arr` that hold no record yet; a record
+// the current file holds always stays. Returns how many old entries were skipped as not
+// numbers.
+std::size_t fill_free_records(Array& arr, const Array& old_arr, const Array* defaults, bool times) {
+  Array free_only = arr;
+  const std::size_t skipped = put_old_records(free_only, old_arr, times);
+  for (std::size_t n = 0; n < arr.size(); ++n)
+    if (!holds_record(arr[n], defaults, n)) arr[n] = std::move(free_only[n]);
+  return skipped;
+}
+
 std::string show(const Value& v) {
   std::string s = eng::to_display_string(v);
   if (s.size() > 40) s = s.substr(0, 37) + "...";
@@ -374,6 +397,7 @@ SaveRepair repair_save_dict(const Value& loaded, BuildFlags flags) {
 std::vector<std::string> carry_over_into(Dictionary& dict, const Dictionary& old,
                                          bool with_fullscreen_checked) {
   std::vector<std::string> notes;
+  const Dictionary defaults = default_save_dict();
   for (const std::string& key : carried_record_tables()) {
     Value* cur = dict.get(key);
     Array* arr = cur ? cur->array_ptr() : nullptr;
@@ -383,7 +407,10 @@ std::vector<std::string> carry_over_into(Dictionary& dict, const Dictionary& old
       if (from) notes.push_back(fmt::format("{} is not a table; its records not carried", key));
       continue;
     }
-    if (const std::size_t skipped = put_old_records(*arr, from->as_array(), is_time_table(key));
+    const Value* default_table = defaults.get(key);
+    const Array* default_entries = default_table ? default_table->array_ptr() : nullptr;
+    if (const std::size_t skipped =
+            fill_free_records(*arr, from->as_array(), default_entries, is_time_table(key));
         skipped > 0) {
       notes.push_back(
           fmt::format("{}: {} entries were not numbers (or not times); those kept as "
@@ -481,13 +508,22 @@ void SaveStore::load_data() {
     report(save_file, fmt::format("{}; using the default settings and records", read.error));
     save_dict = defaults_;
     bad_pending_ = eng::file_exists(save_file);
+    last_loaded_.reset();
     return;
   }
+  // The same file read again (every run loads it, and so does each title start): its repairs
+  // were told already.
+  const bool told = last_loaded_ && *last_loaded_ == *read.bytes;
+  last_loaded_ = *read.bytes;
+  auto say = [&](std::string_view what) {
+    if (!told) report(save_file, what);
+  };
   const auto decoded = eng::decode_value_file(*read.bytes);
   if (!decoded) {
-    report(save_file, fmt::format("cannot be decoded ({}); using the default settings and "
-                                  "records, the file is kept as {} at the next save",
-                                  decoded.error, kBadSuffix));
+    say(
+        fmt::format("cannot be decoded ({}); using the default settings and records, the file "
+                    "is kept as {} at the next save",
+                    decoded.error, kBadSuffix));
     save_dict = defaults_;
     bad_pending_ = true;
     return;
@@ -496,11 +532,9 @@ void SaveStore::load_data() {
   save_dict = std::move(repaired.dict);
   bad_pending_ = !repaired.notes.empty();
   for (const std::string& note : repaired.notes)
-    report(save_file, note);
-  if (bad_pending_) {
-    report(save_file, fmt::format("repaired on load; the original is kept as {} at the next save",
-                                  kBadSuffix));
-  }
+    say(note);
+  if (bad_pending_)
+    say(fmt::format("repaired on load; the original is kept as {} at the next save", kBadSuffix));
 }
 
 void SaveStore::load_older(const fs::path& file, Dictionary& into, const Dictionary& tmpl,

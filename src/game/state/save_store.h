@@ -65,7 +65,9 @@ SaveRepair repair_save_dict(const eng::Value& loaded, BuildFlags flags = {});
 void clamp_save_settings(eng::Dictionary& dict, std::vector<std::string>& notes);
 
 // Carries records and settings of an earlier version's dictionary into `dict`: only values of
-// the right kind, only at indices both tables have. Returns a note for each value skipped.
+// the right kind, only at indices both tables have, and records only into entries that hold
+// none yet (nobody's name and the default value), so a record of the current file is never
+// replaced by an older one. Returns a note for each value skipped.
 std::vector<std::string> carry_over_into(eng::Dictionary& dict, const eng::Dictionary& old,
                                          bool with_fullscreen_checked);
 
@@ -161,6 +163,7 @@ class SaveStore {
   eng::Dictionary defaults_;
   bool bad_pending_ = false;
   bool write_failure_reported_ = false;
+  std::optional<std::vector<std::uint8_t>> last_loaded_;  // the file as load_data last read it
 };
 
 }  // namespace game
