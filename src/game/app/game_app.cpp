@@ -49,7 +49,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
 
   eng::pictures().set_data_dir(data_dir_);
   eng::pictures().set_generator([](std::string_view name) { return art::make_picture(name); });
-  // The texts of every screen; the title applies the stored language.
+  // The texts of every screen, in the stored language once the save file is read.
   eng::translations().load_file(std::filesystem::path(data_dir_) / "translations.csv");
   eng::sounds().set_data_dir(data_dir_);
   eng::sounds().set_generator([](std::string_view name) { return art::make_audio(name); });
@@ -67,6 +67,11 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
   stats_ = static_cast<Stats_Signals*>(
       tree_.add_global(std::make_unique<Stats_Signals>(user_dir, BuildFlags{0, false})));
   tree_.add_global(std::make_unique<Vibrate>());
+  // Every run starts from the player's file, whatever its first screen, so that a level or a
+  // select screen started directly never writes the defaults over it; the title loads it again
+  // at each of its starts, which changes nothing here.
+  stats_->title_load_save_file();
+  stats_->apply_stored_settings();
   register_game_scenes();
   // A home that cannot be built on the way from the menus: its message on screen and the way
   // back to the track select, never an empty scene.
@@ -113,6 +118,8 @@ bool GameApp::start(std::string& error) {
       error += "\n  " + n;
     return false;
   }
+  // A home started directly races on its own track: its records go to its own slots.
+  if (const std::optional<int> track = level_scene_track(full)) stats_->trackNo = *track;
   if (tree_.start_scene(full)) return true;
   start_exit_code_ = 1;
   error = fmt::format("swivel: {}", level_refusal().empty()

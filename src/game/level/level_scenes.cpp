@@ -58,6 +58,14 @@ const std::string& level_refusal() {
   return last_refusal();
 }
 
+std::optional<int> level_scene_track(std::string_view name) {
+  if (name.starts_with("Level/")) name.remove_prefix(6);
+  if (name.ends_with("_split")) name.remove_suffix(6);
+  for (int t = 0; t < kTracks; ++t)
+    if (name == map_name(t)) return t;
+  return std::nullopt;
+}
+
 void register_level_scenes() {
   static bool done = false;
   if (done) return;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 class Node;
@@ -23,5 +25,9 @@ std::unique_ptr<eng::Node> make_split_level_scene(int track);
 // Why the last level scene could not be built, naming the map and what in it is wrong; empty
 // when the last one was built.
 const std::string& level_refusal();
+
+// The track a level scene's registered name (or its short form) races on: 2 for
+// "Level/Home_Level2" and "Home_Level2_split"; nothing for any other scene.
+std::optional<int> level_scene_track(std::string_view scene_name);
 
 }  // namespace game

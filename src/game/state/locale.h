@@ -21,6 +21,23 @@ constexpr int to_int(Locale locale) {
   return static_cast<int>(locale);
 }
 
+// The translation table's code of a language ("ru").
+constexpr const char* locale_code(Locale locale) {
+  switch (locale) {
+    case Locale::English:
+      return "en";
+    case Locale::German:
+      return "de";
+    case Locale::French:
+      return "fr";
+    case Locale::Japanese:
+      return "ja";
+    case Locale::Russian:
+      return "ru";
+  }
+  return nullptr;
+}
+
 // The language of a stored number, or nothing when the number names no language.
 constexpr std::optional<Locale> locale_from_int(int number) {
   for (Locale locale : kLocales)

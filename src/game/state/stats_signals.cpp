@@ -7,6 +7,10 @@
 
 #include <cassert>
 
+#include "engine/audio/audio_source.h"
+#include "engine/render/fonts.h"
+#include "engine/text/translation_table.h"
+
 namespace game {
 namespace {
 Stats_Signals* g_stats = nullptr;
@@ -50,7 +54,23 @@ void Stats_Signals::set_music_bus_hook(std::function<void(double)> hook) {
 }
 
 void Stats_Signals::apply_music_volume() const {
-  if (music_bus_hook()) music_bus_hook()(setting_real(save_keys::kMusicVolume));
+  if (!music_bus_hook()) return;
+  // The stored level of volume 0 is -20 dB, but the bus is silent there.
+  const bool silent = setting_real(save_keys::kMusicVolumeUI) <= 0.0;
+  music_bus_hook()(silent ? eng::kSilenceDb : setting_real(save_keys::kMusicVolume));
+}
+
+void Stats_Signals::apply_language() const {
+  const std::optional<Locale> language = locale();
+  if (!language) return;  // an unlisted number keeps the language as it is
+  eng::translations().set_locale(std::string_view(locale_code(*language)));
+  eng::fonts().set_face(*language == Locale::Japanese ? eng::FontFace::Japanese
+                                                      : eng::FontFace::Latin);
+}
+
+void Stats_Signals::apply_stored_settings() const {
+  apply_language();
+  apply_music_volume();
 }
 
 void Stats_Signals::set_energy1(double value) {

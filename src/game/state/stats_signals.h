@@ -91,9 +91,15 @@ class Stats_Signals : public eng::Node, public SaveStore {
   // subscribers), and the music bus at the level the dictionary holds.
   void _ready() override;
 
-  // Applies save_dict.Music_Volume to the music bus; the audio layer installs how.
+  // Applies the stored music level to the music bus (silence at volume 0); the audio layer
+  // installs how.
   static void set_music_bus_hook(std::function<void(double db)> hook);
   void apply_music_volume() const;
+  // Makes the stored language that of every text, in its own face of the fonts.
+  void apply_language() const;
+  // The settings that act where they are applied rather than where they are read: the language
+  // and the music level. Every run applies them once the save file is loaded.
+  void apply_stored_settings() const;
 
  private:
   double energy1_ = 100;

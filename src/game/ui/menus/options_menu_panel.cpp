@@ -29,22 +29,6 @@ Locale language_arrow(Locale locale, bool right) {
   return static_cast<Locale>(n == last ? first : n + 1);
 }
 
-const char* locale_code(Locale locale) {
-  switch (locale) {
-    case Locale::English:
-      return "en";
-    case Locale::German:
-      return "de";
-    case Locale::French:
-      return "fr";
-    case Locale::Japanese:
-      return "ja";
-    case Locale::Russian:
-      return "ru";
-  }
-  return nullptr;
-}
-
 std::array<int, 9> title_font_sizes(Locale locale) {
   if (locale == Locale::Russian) return {18, 7, 10, 7, 7, 7, 10, 10, 11};
   return {26, 11, 13, 9, 9, 9, 13, 13, 14};

@@ -21,8 +21,6 @@ Season season_arrow(Season seasonEvent, bool secret_season, bool right);
 // The language after a language arrow, wrapping round the five; steps by number like the
 // season ring.
 Locale language_arrow(Locale locale, bool right);
-// Locale code of a language ("ru"), or nullptr for an unlisted number.
-const char* locale_code(Locale locale);
 // Sizes of the title's nine fonts for a language.
 std::array<int, 9> title_font_sizes(Locale locale);
 // "ON_" or "OFF_" for a switch value (0 or less is off).

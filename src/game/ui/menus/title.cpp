@@ -375,12 +375,10 @@ void Title::season_select() {
 void Title::translation() {
   Stats_Signals& s = st();
   if (const std::optional<Locale> locale = s.locale()) {
-    eng::translations().set_locale(std::string_view(locale_code(*locale)));
+    s.apply_language();
     const auto sizes = title_font_sizes(*locale);
     for (size_t i = 0; i < kTitleFonts.size(); ++i)
       eng::fonts().set_size(kTitleFonts[i], sizes[i]);
-    eng::fonts().set_face(locale == Locale::Japanese ? eng::FontFace::Japanese
-                                                     : eng::FontFace::Latin);
   }
   Play->text = tr("SINGLEPLAYER");
   Play2->text = tr("TWOPLAYERS");
