@@ -10,34 +10,51 @@ namespace {
 
 using eng::Image;
 
-Image arrow(Facing f) {
-  // Drawn pointing up, then turned.
-  Image up(24, 24);
-  for (int y = 0; y < 10; ++y)
-    hline(up, 12 - y - 1, 2 + y, 2 * y + 2, P::Gold);
-  rect(up, 8, 12, 8, 10, P::Gold);
-  shade_top_left(up);
-  outline(up, 4);
-  Image out(24, 24);
-  for (int y = 0; y < 24; ++y)
-    for (int x = 0; x < 24; ++x) {
+// A picture drawn pointing up, turned to face `f`.
+Image turned(const Image& up, Facing f) {
+  const int n = up.width();
+  Image out(n, n);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
       const eng::Rgba c = up.get(x, y);
       switch (f) {
         case Facing::Up:
           out.set(x, y, c);
           break;
         case Facing::Down:
-          out.set(23 - x, 23 - y, c);
+          out.set(n - 1 - x, n - 1 - y, c);
           break;
         case Facing::Left:
-          out.set(y, 23 - x, c);
+          out.set(y, n - 1 - x, c);
           break;
         case Facing::Right:
-          out.set(23 - y, x, c);
+          out.set(n - 1 - y, x, c);
           break;
       }
     }
   return out;
+}
+
+Image arrow(Facing f) {
+  Image up(24, 24);
+  for (int y = 0; y < 10; ++y)
+    hline(up, 12 - y - 1, 2 + y, 2 * y + 2, P::Gold);
+  rect(up, 8, 12, 8, 10, P::Gold);
+  shade_top_left(up);
+  outline(up, 4);
+  return turned(up, f);
+}
+
+// The second arrow of a direction: two heads one behind the other and no shaft, so that it
+// reads as the same way at a glance and still tells itself apart from the plain arrow.
+Image double_arrow(Facing f) {
+  Image up(24, 24);
+  for (int head : {2, 11})
+    for (int y = 0; y < 9; ++y)
+      hline(up, 12 - y - 1, head + y, 2 * y + 2, y < 3 ? P::Yellow : P::Gold);
+  shade_top_left(up);
+  outline(up, 4);
+  return turned(up, f);
 }
 
 Image wrong_way() {
@@ -139,6 +156,10 @@ void add_controls(Catalog& c) {
   c.add("UI/arrow_left.png", [] { return arrow(Facing::Left); });
   c.add("UI/arrow_right.png", [] { return arrow(Facing::Right); });
   c.add("UI/arrow_up.png", [] { return arrow(Facing::Up); });
+  c.add("UI/arrow_down_split.png", [] { return double_arrow(Facing::Down); });
+  c.add("UI/arrow_left_split.png", [] { return double_arrow(Facing::Left); });
+  c.add("UI/arrow_right_split.png", [] { return double_arrow(Facing::Right); });
+  c.add("UI/arrow_up_split.png", [] { return double_arrow(Facing::Up); });
   c.add("UI/wrong_way.png", wrong_way);
   c.add("UI/button.png", [] { return button(0); });
   c.add("UI/button_focus.png", [] { return button(1); });

@@ -1,5 +1,7 @@
 #include "game/ui/race/race_screen.h"
 
+#include <algorithm>
+
 #include "engine/core/timer.h"
 #include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
@@ -17,6 +19,9 @@ namespace {
 
 constexpr const char* kCountdownPad = "        ";  // the countdown digit sits right of centre
 constexpr eng::Rect2 kCounterRect{{100, 60}, {120, 30}};
+// In split screen each half has its own, placed in its half as the one above is on the screen.
+constexpr std::array<eng::Rect2, 2> kHalfCounterRects{eng::Rect2{{20, 60}, {120, 30}},
+                                                      eng::Rect2{{180, 60}, {120, 30}}};
 
 struct ArrowSprite {
   const char* name;
@@ -25,10 +30,10 @@ struct ArrowSprite {
 
 // Sprites of the arrow messages; the last one is the wrong-way sign.
 constexpr ArrowSprite kArrows[] = {
-    {"dir_down", "UI/arrow_down.png"},   {"dir_down_split", "UI/arrow_down.png"},
-    {"dir_left", "UI/arrow_left.png"},   {"dir_left_split", "UI/arrow_left.png"},
-    {"dir_right", "UI/arrow_right.png"}, {"dir_right_split", "UI/arrow_right.png"},
-    {"dir_up", "UI/arrow_up.png"},       {"dir_up_split", "UI/arrow_up.png"},
+    {"dir_down", "UI/arrow_down.png"},   {"dir_down_split", "UI/arrow_down_split.png"},
+    {"dir_left", "UI/arrow_left.png"},   {"dir_left_split", "UI/arrow_left_split.png"},
+    {"dir_right", "UI/arrow_right.png"}, {"dir_right_split", "UI/arrow_right_split.png"},
+    {"dir_up", "UI/arrow_up.png"},       {"dir_up_split", "UI/arrow_up_split.png"},
     {"dir_wrong", "UI/wrong_way.png"},
 };
 constexpr int kZoneArrows = 8;
@@ -43,6 +48,12 @@ void set_all_movement(bool allowed) {
 
 }  // namespace
 
+int RaceFont::size_for(std::optional<Locale> locale) const {
+  if (locale == Locale::Russian) return size_ru;
+  if (locale == Locale::Japanese && size_ja > 0) return size_ja;
+  return size;
+}
+
 // --- countdown frame ---------------------------------------------------------------------------
 
 RaceScreen::RaceScreen(std::string name, RaceMode mode, std::string key, std::vector<RaceFont> f)
@@ -56,12 +67,14 @@ RaceScreen::RaceScreen(std::string name, RaceMode mode, std::string key, std::ve
 
 RaceScreen::~RaceScreen() = default;
 
-void add_countdown(RaceScreen& screen, const char* start_font) {
-  auto* label = screen.add<eng::ui::Label>("Start_counter");
-  label->set_rect(kCounterRect);
-  label->font = start_font;
-  label->align = eng::ui::HAlign::Center;
-  label->mouse_filter = eng::ui::MouseFilter::Ignore;
+void add_countdown(RaceScreen& screen, const char* start_font, int players) {
+  for (int p = 1; p <= std::clamp(players, 1, 2); ++p) {
+    auto* label = screen.add<eng::ui::Label>(p == 1 ? "Start_counter" : "Start_counter2");
+    label->set_rect(players == 2 ? kHalfCounterRects[std::size_t(p - 1)] : kCounterRect);
+    label->font = start_font;
+    label->align = eng::ui::HAlign::Center;
+    label->mouse_filter = eng::ui::MouseFilter::Ignore;
+  }
   screen.add<eng::Timer>("Start_countdown", kCountdownPeriod, false, false);
   screen.add<eng::Timer>("BeforeRace", kBeforeRaceSeconds, true, true);
   for (const char* v : {"voice3", "voice2", "voice1", "GO"})
@@ -71,6 +84,7 @@ void add_countdown(RaceScreen& screen, const char* start_font) {
 void RaceScreen::_ready() {
   Stats_Signals* s = stats();
   Start_counter = get<eng::ui::Label>("Start_counter");
+  Start_counter2 = dynamic_cast<eng::ui::Label*>(find_child("Start_counter2", false));
   Start_countdown = get<eng::Timer>("Start_countdown");
   BeforeRace = get<eng::Timer>("BeforeRace");
   voice3 = get<SoundPlayer>("voice3");
@@ -86,25 +100,22 @@ void RaceScreen::_ready() {
   running_ = true;
   set_all_movement(false);
   counter = 3;
-  if (Start_counter) {
-    Start_counter->text = std::string(kCountdownPad) + "3";
-    Start_counter->hide();
-  }
+  set_counter_text(std::string(kCountdownPad) + "3");
+  set_counter_visible(false);
   set_up_screen();
   if (BeforeRace) BeforeRace->timeout.connect(this, [this] { _on_BeforeRace_finished(); });
   if (Start_countdown)
     Start_countdown->timeout.connect(this, [this] { _on_Start_countdown_timeout(); });
   subscribe();
-  const bool russian = s->locale() == Locale::Russian;
   for (const RaceFont& f : screen_fonts) {
     eng::fonts().define(f.name, f.size, true);
-    eng::fonts().set_size(f.name, russian ? f.size_ru : f.size);
+    eng::fonts().set_size(f.name, f.size_for(s->locale()));
   }
 }
 
 void RaceScreen::_on_BeforeRace_finished() {
   if (!running_) return;
-  if (Start_counter) Start_counter->show();
+  set_counter_visible(true);
   if (Start_countdown) Start_countdown->start();
   if (voice3) voice3->play();
   if (Stats_Signals* s = stats()) s->bus.race.hideIndicator.emit();
@@ -115,12 +126,12 @@ void RaceScreen::_on_Start_countdown_timeout() {
   switch (counter) {
     case 2:
     case 1:
-      if (Start_counter) Start_counter->text = kCountdownPad + std::to_string(counter);
+      set_counter_text(kCountdownPad + std::to_string(counter));
       if (SoundPlayer* v = counter == 2 ? voice2 : voice1) v->play();
       return;
     case 0:
       set_all_movement(true);
-      if (Start_counter) Start_counter->text = eng::tr(start_text_key);
+      set_counter_text(eng::tr(start_text_key));
       if (GO) GO->play();
       on_go();
       if (Stats_Signals* s = stats()) s->bus.race.playMusic.emit();
@@ -133,8 +144,18 @@ void RaceScreen::_on_Start_countdown_timeout() {
 }
 
 bool RaceScreen::on_countdown_tail(int value) {
-  if (value == -2 && Start_counter) Start_counter->hide();
+  if (value == -2) set_counter_visible(false);
   return true;
+}
+
+void RaceScreen::set_counter_text(const std::string& text) {
+  for (eng::ui::Label* l : {Start_counter, Start_counter2})
+    if (l) l->text = text;
+}
+
+void RaceScreen::set_counter_visible(bool shown) {
+  for (eng::ui::Label* l : {Start_counter, Start_counter2})
+    if (l) l->visible = shown;
 }
 
 // --- lap base ----------------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/ui/control.h"
+#include "game/state/locale.h"
 #include "game/state/race_mode.h"
 #include "game/ui/race/race_clock.h"
 
@@ -21,11 +23,15 @@ namespace game {
 
 class SoundPlayer;
 
-// A font of a race screen: its stored size and the smaller one for long Russian words.
+// A font of a race screen: its stored size, the smaller one for long Russian words and the
+// larger one for Japanese.
 struct RaceFont {
   const char* name;
   int size;
   int size_ru;
+  // Japanese glyphs need more pixels than Latin ones to read at 320x180; 0: as `size`.
+  int size_ja = 0;
+  int size_for(std::optional<Locale> locale) const;
 };
 
 // What every race screen shares: it removes itself unless the run's race mode is its own,
@@ -42,6 +48,8 @@ class RaceScreen : public eng::ui::Control {
 
   int counter = 3;
   eng::ui::Label* Start_counter = nullptr;
+  // The same countdown in player 2's half of the split screen (two-player screens only).
+  eng::ui::Label* Start_counter2 = nullptr;
   eng::Timer* Start_countdown = nullptr;
   eng::Timer* BeforeRace = nullptr;
   SoundPlayer* voice3 = nullptr;
@@ -66,6 +74,9 @@ class RaceScreen : public eng::ui::Control {
   virtual void on_go() {}
   // Countdown value -2 and below; returns whether the countdown stops now.
   virtual bool on_countdown_tail(int value);
+  // The countdown's text and visibility, in every half that shows it.
+  void set_counter_text(const std::string& text);
+  void set_counter_visible(bool shown);
 
  private:
   bool running_ = false;
@@ -73,8 +84,9 @@ class RaceScreen : public eng::ui::Control {
 
 // Adds the countdown elements every race screen holds (Start_counter, Start_countdown,
 // BeforeRace, voice3, voice2, voice1, GO) to a screen under construction. The waits are such
-// that a countdown step reads about one second.
-void add_countdown(RaceScreen& screen, const char* start_font);
+// that a countdown step reads about one second. A two-player screen shows the countdown in
+// each player's half (Start_counter in player 1's, Start_counter2 in player 2's).
+void add_countdown(RaceScreen& screen, const char* start_font, int players = 1);
 
 inline constexpr double kBeforeRaceSeconds = 1.0;
 inline constexpr double kCountdownPeriod = 1.0;

@@ -31,7 +31,8 @@ std::string lap_text(int lap) {
 }  // namespace
 
 RaceUI::RaceUI()
-    : RacingScreen("RaceUI", RaceMode::TimeAttack, "TEXT_START", {{kStartFont, 24, 20}}) {}
+    : RacingScreen("RaceUI", RaceMode::TimeAttack, "TEXT_START",
+                   {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 bool RaceUI::clock_running(int) const {
   return true;  // from start-up on; the run-up crossing sets it back to 0
@@ -81,6 +82,9 @@ void RaceUI::on_lap_started(int) {
 void RaceUI::on_finished(int) {
   sync();
   total_time.emit(time_total);
+  // The results panel now tells the same times; the corner labels would stick out beside it.
+  for (eng::ui::Label* l : {Round, RoundTime, RoundTimeLast, RoundTimeBest})
+    if (l) l->hide();
 }
 
 void RaceUI::on_clock_tick() {

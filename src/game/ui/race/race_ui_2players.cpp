@@ -42,7 +42,7 @@ std::string suffix_name(const char* base, int index) {
 
 RaceUI2Players::RaceUI2Players()
     : RacingScreen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
-                   {{kStartFont, 24, 20}, {kRoundFont, 10, 8}, {kTimesFont, 8, 8}}) {}
+                   {{kStartFont, 24, 20}, {kRoundFont, 10, 8, 12}, {kTimesFont, 8, 8, 10}}) {}
 
 bool RaceUI2Players::clock_running(int) const {
   return true;
@@ -120,7 +120,7 @@ std::unique_ptr<RaceUI2Players> make_RaceUI2Players() {
   }
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI2Players");
   add_arrows(*dirs, 2, {kArrowCentres[0], kArrowCentres[1]});
-  add_countdown(*ui, kStartFont);
+  add_countdown(*ui, kStartFont, 2);
   return ui;
 }
 

@@ -39,7 +39,7 @@ const SlotTable RaceUI2Players_AI::kSlots{
 
 RaceUI2Players_AI::RaceUI2Players_AI()
     : OpponentsRaceScreen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
-                          {{kStartFont, 24, 20}}) {}
+                          {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 void RaceUI2Players_AI::set_up_screen() {
   for (int p = 1; p <= 2; ++p) {
@@ -87,7 +87,7 @@ std::unique_ptr<RaceUI2Players_AI> make_RaceUI2Players_AI() {
   }
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI2Players");
   add_arrows(*dirs, 2, {kArrowCentres[0], kArrowCentres[1]});
-  add_countdown(*ui, kStartFont);
+  add_countdown(*ui, kStartFont, 2);
   return ui;
 }
 

@@ -262,7 +262,7 @@ const SlotTable RaceUI_AI::kSlots{
 
 RaceUI_AI::RaceUI_AI()
     : OpponentsRaceScreen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
-                          {{kStartFont, 24, 20}}) {}
+                          {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 void RaceUI_AI::set_up_screen() {
   RaceAiLabels& l = labels[0];
@@ -278,6 +278,15 @@ void RaceUI_AI::set_up_screen() {
 
 void RaceUI_AI::_on_MidTimer_timeout() {
   hide_gap(1);
+}
+
+void RaceUI_AI::on_finished(int racer_id) {
+  OpponentsRaceScreen::on_finished(racer_id);
+  if (racer_id != 1) return;
+  // Player 1's results panel now shows; the corner labels would stick out beside it.
+  const RaceAiLabels& l = labels[0];
+  for (eng::ui::Label* label : {l.Round, l.TotalTime, l.RoundTimeLast, l.RacePosition, l.MidTime})
+    if (label) label->hide();
 }
 
 std::unique_ptr<RaceUI_AI> make_RaceUI_AI() {

@@ -145,6 +145,7 @@ class RaceUI_AI : public OpponentsRaceScreen {
   bool splits_at_line() const override { return true; }
   void send_best_time(int, Hundredths best) override { best_time.emit(best); }
   void set_up_screen() override;
+  void on_finished(int racer_id) override;
 };
 
 std::unique_ptr<RaceUI_AI> make_RaceUI_AI();

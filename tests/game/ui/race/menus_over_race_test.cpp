@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_route.h"
+#include "engine/ui/label.h"
 #include "game/level/desk_chair.h"
 #include "game/level_fixture.h"
 #include "game/player/player.h"
@@ -148,6 +150,35 @@ TEST_F(MenusOverRace, TheResultsKeepTheirFocusAndTheirWayOutOnABackRequest) {
   EXPECT_NE(tree.current_scene(), nullptr);
   // The Enter that restarted is the results screen's; the next race sees it only pressed anew.
   EXPECT_FALSE(tree.input().is_action_pressed("use_1"));
+}
+
+// When player 1's results show, no label of the race screen sticks out beside their panel.
+TEST_F(MenusOverRace, NothingOfTheRaceScreenSticksOutBesideTheResults) {
+  for (game::RaceMode mode : {game::RaceMode::TimeAttack, game::RaceMode::Race}) {
+    SCOPED_TRACE(game::to_int(mode));
+    stats->race_mode = mode;
+    stats->max_rounds = 1;
+    start();
+    step(300);  // past GO
+    stats->bus.race.round_started.emit(1);
+    step(100);
+    stats->bus.race.round_mid_reached.emit(1);
+    step(100);
+    stats->bus.race.round_started.emit(1);
+    step();
+    results = dynamic_cast<game::Finish*>(find("Finish"));
+    ASSERT_TRUE(results && results->visible);
+    ASSERT_TRUE(results->one.panel && results->one.panel->is_visible_in_tree());
+    const eng::Rect2 panel = results->one.panel->global_rect();
+    eng::for_each_in_tree(find("RaceScreens"), [&](eng::Node* n) {
+      const auto* l = dynamic_cast<const eng::ui::Label*>(n);
+      if (!l || !l->is_visible_in_tree() || l->text.empty()) return;
+      const eng::Rect2 r = l->global_rect();
+      const bool inside = r.position.x >= panel.position.x && r.end().x <= panel.end().x &&
+                          r.position.y >= panel.position.y && r.end().y <= panel.end().y;
+      EXPECT_TRUE(inside) << l->name() << " \"" << l->text << "\" beside the results";
+    });
+  }
 }
 
 TEST_F(MenusOverRace, ClosingTheWindowOverTheResultsLeavesForTheTitle) {

@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "art/art.h"
+#include "engine/core/node.h"
 #include "engine/core/timer.h"
+#include "engine/render/fonts.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/sprite2d.h"
 #include "engine/ui/label.h"
 #include "game/sounds/sound_player.h"
 #include "game/state/bus/direction.h"
 #include "game/state/bus/race.h"
+#include "game/state/save_keys.h"
 #include "game/ui/race/race_ui.h"
 #include "game/ui/race/race_ui_2players.h"
+#include "game/ui/race/race_ui_2players_ai.h"
+#include "game/ui/race/race_ui_ai.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -181,6 +188,106 @@ TEST_F(RaceScreenTest, ArrowsFollowEachPlayersMessages) {
   stats->bus.direction.dir_down.emit(1);  // the arrow already current stays shown
   EXPECT_TRUE(shown(ui, "dir_down"));
   EXPECT_FALSE(shown(ui, "dir_wrong"));
+}
+
+// Each direction has two arrows, each its own picture: the second never looks like the first.
+TEST_F(RaceScreenTest, EachDirectionsSecondArrowIsAPictureOfItsOwn) {
+  eng::pictures().set_generator([](std::string_view n) { return art::make_picture(n); });
+  auto* ui = open_two();
+  for (const char* way : {"dir_down", "dir_left", "dir_right", "dir_up"})
+    for (const char* player : {"", "2"}) {
+      const std::string plain = std::string(way) + player;
+      const std::string second = std::string(way) + "_split" + player;
+      SCOPED_TRACE(second);
+      auto* a = dynamic_cast<eng::Sprite2D*>(ui->find_child(plain));
+      auto* b = dynamic_cast<eng::Sprite2D*>(ui->find_child(second));
+      ASSERT_TRUE(a && b);
+      const eng::Image* ia = eng::pictures().image(a->texture);
+      const eng::Image* ib = eng::pictures().image(b->texture);
+      ASSERT_TRUE(ia && ib);
+      EXPECT_NE(ia->pixels(), ib->pixels());
+    }
+}
+
+// In split screen each player looks at their own half: the countdown shows in both.
+TEST_F(RaceScreenTest, TheSplitScreenCountdownShowsInBothHalves) {
+  for (bool against_opponents : {false, true}) {
+    SCOPED_TRACE(against_opponents ? "against the opponents" : "time attack");
+    reset();
+    stats->race_mode = against_opponents ? game::RaceMode::Race2P : game::RaceMode::TimeAttack2P;
+    game::RaceScreen* ui =
+        against_opponents ? static_cast<game::RaceScreen*>(place(game::make_RaceUI2Players_AI()))
+                          : place(game::make_RaceUI2Players());
+    start();
+    for (const char* text : {"        3", "        2", "        1", "TEXT_START"}) {
+      SCOPED_TRACE(text);
+      ASSERT_GT(frames_until(ui, text), 0);
+      bool left = false, right = false;
+      eng::for_each_in_tree(ui, [&](eng::Node* n) {
+        const auto* l = dynamic_cast<const eng::ui::Label*>(n);
+        if (!l || !l->is_visible_in_tree() || l->text != text) return;
+        const eng::Rect2 r = l->global_rect();
+        left = left || r.end().x <= 160;
+        right = right || r.position.x >= 160;
+      });
+      EXPECT_TRUE(left) << "player 1's half";
+      EXPECT_TRUE(right) << "player 2's half";
+    }
+  }
+}
+
+// Japanese glyphs need more pixels than Latin ones: every label of a race screen reads at least
+// at 10 px in Japanese, and the Russian sizes stay as they were.
+TEST_F(RaceScreenTest, JapaneseLabelsAreDrawnLargeEnoughToRead) {
+  struct Screen {
+    const char* what;
+    game::RaceMode mode;
+  };
+  const Screen screens[] = {{"RaceUI", game::RaceMode::TimeAttack},
+                            {"RaceUI2Players", game::RaceMode::TimeAttack2P},
+                            {"RaceUI_AI", game::RaceMode::Race},
+                            {"RaceUI2Players_AI", game::RaceMode::Race2P}};
+  for (const Screen& sc : screens) {
+    SCOPED_TRACE(sc.what);
+    reset();
+    stats->set_setting(game::save_keys::kLocale,
+                       eng::Value(int64_t(game::to_int(game::Locale::Japanese))));
+    stats->race_mode = sc.mode;
+    game::RaceScreen* ui = nullptr;
+    switch (sc.mode) {
+      case game::RaceMode::TimeAttack:
+        ui = place(game::make_RaceUI());
+        break;
+      case game::RaceMode::TimeAttack2P:
+        ui = place(game::make_RaceUI2Players());
+        break;
+      case game::RaceMode::Race:
+        ui = place(game::make_RaceUI_AI());
+        break;
+      default:
+        ui = place(game::make_RaceUI2Players_AI());
+    }
+    start();
+    step();
+    int labels = 0;
+    eng::for_each_in_tree(ui, [&](eng::Node* n) {
+      const auto* l = dynamic_cast<const eng::ui::Label*>(n);
+      if (!l || l->font.empty()) return;
+      ++labels;
+      EXPECT_GE(eng::fonts().get(l->font).size, 10) << l->name() << " in " << l->font;
+    });
+    EXPECT_GT(labels, 3);
+  }
+  reset();
+  stats->set_setting(game::save_keys::kLocale,
+                     eng::Value(int64_t(game::to_int(game::Locale::Russian))));
+  stats->race_mode = game::RaceMode::TimeAttack2P;
+  place(game::make_RaceUI2Players());
+  start();
+  step();
+  EXPECT_EQ(eng::fonts().get("UI/Font_RaceUI2P_start").size, 20);
+  EXPECT_EQ(eng::fonts().get("UI/Font_RaceUI2P_round").size, 8);
+  EXPECT_EQ(eng::fonts().get("UI/Font_RaceUI2P_times").size, 8);
 }
 
 TEST_F(RaceScreenTest, TwoPlayersKeepTheirOwnClocksAndLabels) {
