@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
   eng::sdl::RunOptions run;
   run.frames = uint64_t(options.frames);
   run.screenshot = options.screenshot;
+  run.frame_stats = options.frame_stats;
   // On the virtual clock the sound follows game time exactly, frame by frame.
   if (tree.virtual_clock())
     run.audio_pump = [&audio] { audio.pump_for(eng::SceneTree::kPhysicsDt); };

@@ -54,7 +54,8 @@ TEST(Program, BadOptionsPrintOneLineAndExitWithTwo) {
   const char* cases[] = {"--bogus",     "--laps 11",          "--race-mode 7",
                          "--frames -1", "--opponents maybe",  "--windowed --fullscreen",
                          "--seed x",    "--race-mode 0x2",    "--seed -1",
-                         "--laps 0x5",  "--user-data-dir ''", "--name1 'a name far too long'"};
+                         "--laps 0x5",  "--user-data-dir ''", "--name1 'a name far too long'",
+                         "--season 5"};
   for (const char* args : cases) {
     const auto r = e2e::run_swivel(std::string(args) + " --headless");
     EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;
@@ -73,9 +74,21 @@ TEST(Program, UnknownSceneListsTheKnownOnes) {
 TEST(Program, HelpListsTheOptions) {
   const auto r = e2e::run_swivel("--help");
   EXPECT_EQ(r.exit_code, 0);
-  for (const char* opt : {"--user-data-dir", "--headless", "--frames", "--seed", "--input-script",
-                          "--screenshot", "--scene", "--mute", "--windowed", "--fullscreen"})
+  for (const char* opt :
+       {"--user-data-dir", "--headless", "--frames", "--seed", "--input-script", "--screenshot",
+        "--scene", "--mute", "--windowed", "--fullscreen", "--season", "--frame-stats"})
     EXPECT_NE(r.output.find(opt), std::string::npos) << opt;
+}
+
+// The measuring script reads this one line at the end of a run.
+TEST(Program, FrameStatsPrintOneLineAtExit) {
+  e2e::TempDir dir("frame_stats");
+  const auto r = e2e::run_swivel(
+      "--headless --frames 90 --frame-stats --scene Home_Level0 "
+      "--user-data-dir '" +
+      dir.path.string() + "'");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_NE(r.output.find("frame-stats: frames 29,"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   CLI::App app{"Swivel Rally: office-chair racing through five homes.", "swivel"};
   app.option_defaults()->always_capture_default(false);
   bool windowed = false, fullscreen = false;
-  std::string race_mode, laps, frames, seed, opponents, name1, name2;
+  std::string race_mode, laps, frames, seed, season, opponents, name1, name2;
 
   app.add_option("--user-data-dir", o.user_data_dir, "Folder for the save file")
       ->type_name("DIR")
@@ -108,6 +108,9 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
       ->check(kNotEmpty);
   app.add_flag("--headless", o.headless, "No window and no sound, on the virtual clock");
   app.add_flag("--mute", o.mute, "No sound");
+  app.add_flag(
+      "--frame-stats", o.frame_stats,
+      "Print frame times (median, 99th percentile, frames over 20 ms) and draw calls at exit");
   auto* mode_opt =
       app.add_option("--race-mode", race_mode, "Race mode for a level started with --scene")
           ->type_name("N")
@@ -115,6 +118,12 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   auto* laps_opt = app.add_option("--laps", laps, "Laps of the race (1 to 10)")
                        ->type_name("N")
                        ->check(decimal_check<int>(1, 10));
+  auto* season_opt =
+      app.add_option("--season", season,
+                     "Season look for a level started with --scene (0 none, 1 Halloween, "
+                     "2 Christmas, 3 Easter, 4 secret)")
+          ->type_name("N")
+          ->check(decimal_check<int>(0, 4));
   auto* opp_opt = app.add_option("--opponents", opponents, "Computer opponents on or off")
                       ->check(CLI::IsMember({"on", "off"}));
   auto* n1 =
@@ -140,6 +149,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   if (*frames_opt) o.frames = decimal<int64_t>(frames, 0, kMaxFrames).value_or(0);
   if (*mode_opt) o.race_mode = race_mode_from_int(decimal<int>(race_mode, 0, INT_MAX).value_or(-1));
   if (*laps_opt) o.laps = decimal<int>(laps, 1, 10);
+  if (*season_opt) o.season = decimal<int>(season, 0, 4);
   if (*opp_opt) o.opponents = opponents == "on";
   if (*n1) o.name1 = name1;
   if (*n2) o.name2 = name2;

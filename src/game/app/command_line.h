@@ -23,9 +23,11 @@ struct Options {
   std::string screenshot;
   bool headless = false;
   bool mute = false;
+  bool frame_stats = false;  // print frame times and drawing costs at exit
   // Run state for a level started directly with --scene.
   std::optional<RaceMode> race_mode;
   std::optional<int> laps;
+  std::optional<int> season;
   std::optional<bool> opponents;
   std::optional<std::string> name1;
   std::optional<std::string> name2;

@@ -20,6 +20,7 @@
 #include "game/dev/art_gallery.h"
 #include "game/enemies/opponent_level_object.h"
 #include "game/level/level_scenes.h"
+#include "game/state/season.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
 #include "game/ui/menus/level_refused.h"
@@ -96,6 +97,7 @@ void GameApp::apply_run_state_options() {
   Stats_Signals& s = *stats_;
   if (options_.race_mode) s.race_mode = *options_.race_mode;
   if (options_.laps) s.max_rounds = *options_.laps;
+  if (options_.season) s.seasonEvent = season_from_int(*options_.season).value_or(Season::None);
   if (options_.opponents) s.addAI = *options_.opponents;
   if (options_.name1) s.playerName1 = *options_.name1;
   if (options_.name2) s.playerName2 = *options_.name2;

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/scene_tree.h"
 #include "engine/os/os.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/sdl_platform.h"
 #include "platform/sdl/terminal_signals.h"
@@ -26,13 +28,24 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
   const double freq = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   RenderFrame frame;
+  FrameStats stats;
   auto draw = [&] {
+    const CanvasRenderer::Stats before =
+        platform.canvas() ? platform.canvas()->stats() : CanvasRenderer::Stats{};
     build_render_frame(tree, frame);
     platform.present(frame);
+    if (!platform.canvas()) return;
+    const CanvasRenderer::Stats& after = platform.canvas()->stats();
+    stats.add_drawing(after.draw_calls - before.draw_calls,
+                      after.target_switches - before.target_switches);
   };
+  Uint64 frame_start = 0;
 
   bool ended_by_signal = false;
   for (uint64_t n = 0; options.frames == 0 || n < options.frames; ++n) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (options.frame_stats && n > 0) stats.add_frame(double(start - frame_start) / freq * 1000.0);
+    frame_start = start;
     if (options.before_frame) options.before_frame(n);
     platform.poll(tree);
     const Uint64 now = SDL_GetPerformanceCounter();
@@ -55,6 +68,7 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
   }
   if (!options.screenshot.empty())
     platform.screenshot(options.screenshot, options.screenshot_scale);
+  if (options.frame_stats) std::printf("%s\n", stats.report().c_str());
   return ended_by_signal ? 0 : tree.exit_code();
 }
 

@@ -16,6 +16,8 @@ struct RunOptions {
   uint64_t frames = 0;     // stop after this many frames; 0 runs until a quit
   std::string screenshot;  // PNG of the last frame, written when the loop ends
   int screenshot_scale = 4;
+  // Prints the frame times and drawing costs on stdout when the loop ends.
+  bool frame_stats = false;
   // Called once per frame after the tree's frame (the audio engine fills its queue here).
   std::function<void()> audio_pump;
   // Called at the start of every frame with its number from 0, before input is read (an input

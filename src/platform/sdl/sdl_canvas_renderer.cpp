@@ -85,6 +85,11 @@ SDL_Texture* CanvasRenderer::make_target(int w, int h) {
   return t;
 }
 
+void CanvasRenderer::set_target(SDL_Texture* target) {
+  ++stats_.target_switches;
+  SDL_SetRenderTarget(r_, target);
+}
+
 void CanvasRenderer::make_light_texture() {
   // A soft disc: bright centre, smooth falloff to nothing at the rim.
   const int n = kLightTextureSize;
@@ -174,11 +179,12 @@ const CanvasRenderer::TextTexture* CanvasRenderer::text_texture(int size, const 
 
 void CanvasRenderer::draw(const RenderFrame& frame) {
   if (!canvas_) return;
-  SDL_SetRenderTarget(r_, canvas_);
+  set_target(canvas_);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   const SDL_Color clear = to_sdl(frame.clear_color.with_alpha(1));
   SDL_SetRenderDrawColor(r_, clear.r, clear.g, clear.b, 255);
+  ++stats_.draw_calls;
   SDL_RenderClear(r_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
 
@@ -194,6 +200,7 @@ void CanvasRenderer::draw(const RenderFrame& frame) {
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_MOD);
       const SDL_Color c = to_sdl(tint.with_alpha(1));
       SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, 255);
+      ++stats_.draw_calls;
       SDL_RenderFillRect(r_, &clip);
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     }
@@ -205,7 +212,7 @@ void CanvasRenderer::draw(const RenderFrame& frame) {
   const Transform2 identity;
   for (const DrawCommand& cmd : frame.screen)
     draw_command(cmd, identity);
-  SDL_SetRenderTarget(r_, nullptr);
+  set_target(nullptr);
 }
 
 void CanvasRenderer::draw_lights(const RenderFrame& frame, const RenderView& view) {
@@ -222,6 +229,7 @@ void CanvasRenderer::draw_lights(const RenderFrame& frame, const RenderView& vie
     for (double e = light.energy; e > 1e-3; e -= 1.0) {
       const float k = float(std::min(1.0, e));
       set_mod(light_, Color{light.color.r * k, light.color.g * k, light.color.b * k, 1});
+      ++stats_.draw_calls;
       SDL_RenderCopyF(r_, light_, nullptr, &dst);
     }
   }
@@ -239,30 +247,35 @@ void CanvasRenderer::draw_glow(const RenderFrame& frame) {
   // Small copy of the world in two halving steps, each averaging 2×2 pixels, so that thin lines
   // glow along their whole length instead of where they happen to meet the coarse grid.
   SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-  SDL_SetRenderTarget(r_, glow_half_);
+  set_target(glow_half_);
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  ++stats_.draw_calls;
   SDL_RenderCopy(r_, canvas_, nullptr, nullptr);
   SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
   // Multiplied by itself, so that the bright parts dominate.
-  SDL_SetRenderTarget(r_, glow_a_);
+  set_target(glow_a_);
   SDL_SetTextureBlendMode(glow_half_, SDL_BLENDMODE_NONE);
+  ++stats_.draw_calls;
   SDL_RenderCopy(r_, glow_half_, nullptr, nullptr);
   SDL_SetTextureBlendMode(glow_half_, SDL_BLENDMODE_MOD);
+  ++stats_.draw_calls;
   SDL_RenderCopy(r_, glow_half_, nullptr, nullptr);
   // Box blur: five shifted copies averaged into the second texture.
-  SDL_SetRenderTarget(r_, glow_b_);
+  set_target(glow_b_);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  ++stats_.draw_calls;
   SDL_RenderClear(r_);
   SDL_SetTextureBlendMode(glow_a_, SDL_BLENDMODE_ADD);
   SDL_SetTextureAlphaMod(glow_a_, 51);
   static constexpr SDL_Point kTaps[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (const SDL_Point& p : kTaps) {
     const SDL_Rect dst{p.x, p.y, gw, gh};
+    ++stats_.draw_calls;
     SDL_RenderCopy(r_, glow_a_, nullptr, &dst);
   }
   // Added back over the world, smoothly enlarged.
-  SDL_SetRenderTarget(r_, canvas_);
+  set_target(canvas_);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetTextureBlendMode(glow_b_, SDL_BLENDMODE_ADD);
   SDL_SetTextureScaleMode(glow_b_, SDL_ScaleModeLinear);
@@ -270,6 +283,7 @@ void CanvasRenderer::draw_glow(const RenderFrame& frame) {
   for (const RenderView& view : frame.views) {
     const SDL_Rect clip = to_rect(view.screen_rect);
     SDL_RenderSetClipRect(r_, &clip);
+    ++stats_.draw_calls;
     SDL_RenderCopy(r_, glow_b_, nullptr, nullptr);
   }
   SDL_RenderSetClipRect(r_, nullptr);
@@ -317,6 +331,7 @@ void CanvasRenderer::draw_texture(const DrawCommand& cmd, const Transform2& t) {
     const SDL_Rect dst{round_px(std::min(p0.x, p1.x)), round_px(std::min(p0.y, p1.y)),
                        round_px(std::abs(p1.x - p0.x)), round_px(std::abs(p1.y - p0.y))};
     const int flip = (fh ? SDL_FLIP_HORIZONTAL : 0) | (fv ? SDL_FLIP_VERTICAL : 0);
+    ++stats_.draw_calls;
     if (flip == 0)
       SDL_RenderCopy(r_, tex, &src, &dst);
     else
@@ -334,6 +349,7 @@ void CanvasRenderer::draw_texture(const DrawCommand& cmd, const Transform2& t) {
                       float(std::round(w)), float(std::round(h))};
   const double angle = std::atan2(xcol.y, xcol.x) * 180.0 / std::numbers::pi;
   const int flip = (fh ? SDL_FLIP_HORIZONTAL : 0) | (fv ? SDL_FLIP_VERTICAL : 0);
+  ++stats_.draw_calls;
   SDL_RenderCopyExF(r_, tex, &src, &dst, angle, nullptr, SDL_RendererFlip(flip));
 }
 
@@ -342,6 +358,7 @@ void CanvasRenderer::draw_quad(const Vec2 (&q)[4], SDL_Color c) {
   for (int i = 0; i < 4; ++i)
     v[i] = {{float(std::round(q[i].x)), float(std::round(q[i].y))}, c, {0, 0}};
   static constexpr int kIdx[] = {0, 1, 2, 0, 2, 3};
+  ++stats_.draw_calls;
   SDL_RenderGeometry(r_, nullptr, v, 4, kIdx, 6);
 }
 
@@ -362,6 +379,7 @@ void CanvasRenderer::draw_rect(const DrawCommand& cmd, const Transform2& t) {
     const int x1 = round_px(std::max(p0.x, p1.x)), y1 = round_px(std::max(p0.y, p1.y));
     if (cmd.filled) {
       const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+      ++stats_.draw_calls;
       SDL_RenderFillRect(r_, &rect);
       return;
     }
@@ -372,6 +390,7 @@ void CanvasRenderer::draw_rect(const DrawCommand& cmd, const Transform2& t) {
                                {x0, y1 - wh, x1 - x0, wh},
                                {x0, y0 + wh, ww, y1 - y0 - 2 * wh},
                                {x1 - ww, y0 + wh, ww, y1 - y0 - 2 * wh}};
+    ++stats_.draw_calls;
     SDL_RenderFillRects(r_, sides, 4);
     return;
   }
@@ -402,7 +421,10 @@ void CanvasRenderer::draw_circle(const DrawCommand& cmd, const Transform2& t) {
               x1 = int(std::floor(centre.x + half - 0.5));
     if (x1 >= x0) spans_.push_back({x0, y, x1 - x0 + 1, 1});
   }
-  if (!spans_.empty()) SDL_RenderFillRects(r_, spans_.data(), int(spans_.size()));
+  if (!spans_.empty()) {
+    ++stats_.draw_calls;
+    SDL_RenderFillRects(r_, spans_.data(), int(spans_.size()));
+  }
 }
 
 void CanvasRenderer::draw_line(const DrawCommand& cmd, const Transform2& t) {
@@ -412,6 +434,7 @@ void CanvasRenderer::draw_line(const DrawCommand& cmd, const Transform2& t) {
   const double w = cmd.width * (t.x.length() + t.y.length()) / 2;
   if (w <= 1.5) {
     // Pixel centres: a line from (0,0) to (4,0) in canvas units lights pixels 0..4 of row 0.
+    ++stats_.draw_calls;
     SDL_RenderDrawLine(r_, int(std::floor(a.x)), int(std::floor(a.y)), int(std::floor(b.x)),
                        int(std::floor(b.y)));
     return;
@@ -433,18 +456,20 @@ void CanvasRenderer::draw_text(const DrawCommand& cmd, const Transform2& t) {
       for (int dx = -1; dx <= 1; ++dx) {
         if (dx == 0 && dy == 0) continue;
         const SDL_Rect o{x + dx, y + dy, w, h};
+        ++stats_.draw_calls;
         SDL_RenderCopy(r_, tt->texture, nullptr, &o);
       }
     }
   }
   set_mod(tt->texture, cmd.color);
   const SDL_Rect dst{x, y, w, h};
+  ++stats_.draw_calls;
   SDL_RenderCopy(r_, tt->texture, nullptr, &dst);
 }
 
 void CanvasRenderer::blit_to_output(const Letterbox& box) {
   if (!canvas_) return;
-  SDL_SetRenderTarget(r_, nullptr);
+  set_target(nullptr);
   SDL_RenderSetClipRect(r_, nullptr);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
@@ -456,20 +481,24 @@ void CanvasRenderer::blit_to_output(const Letterbox& box) {
                             {0, box.y, box.x, box.h},
                             {box.x + box.w, box.y, ow - box.x - box.w, box.h}};
   for (const SDL_Rect& bar : bars) {
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(r_, &bar);
+    if (bar.w > 0 && bar.h > 0) {
+      ++stats_.draw_calls;
+      SDL_RenderFillRect(r_, &bar);
+    }
   }
   const SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  ++stats_.draw_calls;
   SDL_RenderCopy(r_, canvas_, nullptr, &dst);
 }
 
 bool CanvasRenderer::read_canvas(Image& out) {
   if (!canvas_) return false;
   out = Image(canvas_w_, canvas_h_);
-  SDL_SetRenderTarget(r_, canvas_);
+  set_target(canvas_);
   const int rc =
       SDL_RenderReadPixels(r_, nullptr, SDL_PIXELFORMAT_RGBA32, out.pixels().data(), canvas_w_ * 4);
-  SDL_SetRenderTarget(r_, nullptr);
+  set_target(nullptr);
   if (rc != 0) {
     fmt::print(stderr, "swivel: cannot read the canvas back: {}\n", SDL_GetError());
     return false;

@@ -30,6 +30,8 @@ class CanvasRenderer {
     uint64_t uploads = 0;       // pictures sent to the renderer
     uint64_t text_renders = 0;  // texts rasterised by the font library
     size_t cached_texts = 0;
+    uint64_t draw_calls = 0;       // calls into the renderer that draw something
+    uint64_t target_switches = 0;  // render target changes
   };
 
   CanvasRenderer(SDL_Renderer* renderer, SdlText* text, int canvas_w = eng::kCanvasWidth,
@@ -70,6 +72,7 @@ class CanvasRenderer {
   Picture* picture(int id);
   const TextTexture* text_texture(int size, const std::string& utf8);
   SDL_Texture* make_target(int w, int h);
+  void set_target(SDL_Texture* target);
   void make_light_texture();
 
   void draw_command(const DrawCommand& cmd, const Transform2& base);
