@@ -15,6 +15,7 @@
 #include "game/app/game_app.h"
 #include "game/app/input_script.h"
 #include "platform/sdl/frame_loop.h"
+#include "platform/sdl/render_path.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_platform.h"
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   platform_options.headless = options.headless;
   platform_options.fullscreen = options.fullscreen.value_or(false);
   platform_options.mute = options.mute || options.headless;
+  platform_options.render_path =
+      eng::sdl::requested_render_path(eng::sdl::parse_render_path(options.renderer));
   if (!platform.init(platform_options)) return 1;
 
   eng::sdl::SdlAudio audio(eng::mixer());

@@ -76,7 +76,7 @@ class HeadlessPlatform : public ::testing::Test {
 
 TEST_F(HeadlessPlatform, InstallsItsServicesWhileItLives) {
   EXPECT_TRUE(platform_.ready());
-  EXPECT_TRUE(platform_.software_renderer());
+  EXPECT_EQ(platform_.render_path(), RenderPath::Software);
   EXPECT_EQ(&os(), &platform_.os_service());
   EXPECT_EQ(&rumble(), &platform_.joypads());
   EXPECT_FALSE(os().is_fullscreen());

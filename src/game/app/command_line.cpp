@@ -108,6 +108,10 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
       ->check(kNotEmpty);
   app.add_flag("--headless", o.headless, "No window and no sound, on the virtual clock");
   app.add_flag("--mute", o.mute, "No sound");
+  app.add_option("--renderer", o.renderer,
+                 "Drawing path: gpu, software (the CPU), or auto (the GPU only if it is a real "
+                 "one); also set by SWIVEL_RENDERER")
+      ->check(CLI::IsMember({"auto", "gpu", "software"}));
   app.add_flag(
       "--frame-stats", o.frame_stats,
       "Print frame times (median, 99th percentile, frames over 20 ms) and draw calls at exit");

@@ -24,6 +24,7 @@ struct Options {
   bool headless = false;
   bool mute = false;
   bool frame_stats = false;  // print frame times and drawing costs at exit
+  std::string renderer;      // "auto", "gpu" or "software"; empty: as the environment says
   // Run state for a level started directly with --scene.
   std::optional<RaceMode> race_mode;
   std::optional<int> laps;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "engine/core/scene_tree.h"
 #include "engine/os/os.h"
@@ -29,13 +31,20 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   RenderFrame frame;
   FrameStats stats;
+  bool drew = false;
+  // Without vsync (or without anything shown) the loop keeps time itself.
+  const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(SceneTree::kPhysicsDt));
+  auto next_frame = std::chrono::steady_clock::now();
   auto draw = [&] {
-    const CanvasRenderer::Stats before =
-        platform.canvas() ? platform.canvas()->stats() : CanvasRenderer::Stats{};
+    // A minimised or hidden window shows nothing: the frame is not even built.
+    if (!platform.window_visible()) return;
+    drew = true;
+    const DrawStats before = platform.canvas() ? platform.canvas()->stats() : DrawStats{};
     build_render_frame(tree, frame);
     platform.present(frame);
     if (!platform.canvas()) return;
-    const CanvasRenderer::Stats& after = platform.canvas()->stats();
+    const DrawStats& after = platform.canvas()->stats();
     stats.add_drawing(after.draw_calls - before.draw_calls,
                       after.target_switches - before.target_switches);
   };
@@ -52,6 +61,7 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     const double dt =
         headless ? SceneTree::kPhysicsDt : std::clamp(double(now - last) / freq, 0.0, kMaxFrameDt);
     last = now;
+    drew = false;
     tree.frame(dt, draw);
     if (options.audio_pump) options.audio_pump();
     if (tree.quit_requested() || os().quit_requested()) break;
@@ -60,10 +70,13 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
       ended_by_signal = true;
       break;
     }
-    if (paced) {
-      const double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-      const double left = SceneTree::kPhysicsDt - spent;
-      if (left > 0.001) SDL_Delay(Uint32(left * 1000));
+    if (!headless && (paced || !drew)) {
+      next_frame += period;
+      const auto t = std::chrono::steady_clock::now();
+      if (next_frame < t - period)
+        next_frame = t;  // far behind (a stall): start counting again rather than rush
+      else
+        std::this_thread::sleep_until(next_frame);
     }
   }
   if (!options.screenshot.empty())

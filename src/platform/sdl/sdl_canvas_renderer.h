@@ -3,104 +3,102 @@
 #include <SDL.h>
 
 #include <cstdint>
-#include <list>
-#include <string>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
+#include "engine/render/canvas_backend.h"
 #include "engine/render/canvas_size.h"
 #include "engine/render/image.h"
-#include "engine/render/render_frame.h"
+#include "engine/render/text_cache.h"
 #include "platform/sdl/letterbox.h"
 
 namespace eng::sdl {
 
 class SdlText;
 
-// Draws a RenderFrame into the logical canvas, a target texture of canvas size, with any
-// SDL_Renderer (the accelerated one of a window, or the software one of a surface in tests and
-// benchmarks), and copies the canvas to the output through the letterbox.
+// Draws frames into the logical canvas, a target texture of canvas size, with an SDL_Renderer
+// (the GPU renderer of a window; SDL's software renderer of a surface in tests), and copies the
+// canvas to the output through the letterbox.
 //
 // Pictures come from eng::pictures() and are uploaded on first use and again whenever their
-// version changes. Rendered texts are kept in a small least-recently-used cache, so a steady
-// frame renders no text at all.
-class CanvasRenderer {
+// version changes. Rendered texts are kept until they change (least recently used dropped).
+class CanvasRenderer : public CanvasBackend {
  public:
-  struct Stats {
-    uint64_t uploads = 0;       // pictures sent to the renderer
-    uint64_t text_renders = 0;  // texts rasterised by the font library
-    size_t cached_texts = 0;
-    uint64_t draw_calls = 0;       // calls into the renderer that draw something
-    uint64_t target_switches = 0;  // render target changes
-  };
+  using Stats = DrawStats;
 
   CanvasRenderer(SDL_Renderer* renderer, SdlText* text, int canvas_w = eng::kCanvasWidth,
                  int canvas_h = eng::kCanvasHeight);
-  ~CanvasRenderer();
-  CanvasRenderer(const CanvasRenderer&) = delete;
-  CanvasRenderer& operator=(const CanvasRenderer&) = delete;
+  ~CanvasRenderer() override;
 
   bool ok() const { return canvas_ != nullptr; }
-  int canvas_width() const { return canvas_w_; }
-  int canvas_height() const { return canvas_h_; }
-
-  // Renders the frame into the canvas texture.
-  void draw(const RenderFrame& frame);
-  // Copies the canvas to the renderer's output (after clearing it black), scaled by the box.
+  // Copies the canvas to the renderer's output (black bars around it), scaled by the box.
   void blit_to_output(const Letterbox& box);
-  // The canvas as last drawn, RGBA.
-  bool read_canvas(Image& out);
+  bool read_canvas(Image& out) override;
 
-  const Stats& stats() const { return stats_; }
-  void set_text_cache_limit(size_t n) { text_limit_ = n < 1 ? 1 : n; }
+  void set_text_cache_limit(size_t n) override { texts_.set_limit(n); }
   // Drops every uploaded picture and text (the renderer was reset or replaced).
   void forget_textures();
+  // Whether lights brighter than daylight are blended by the GPU (otherwise the canvas is read
+  // back and lit on the CPU).
+  bool blends_light() const { return light_blend_ok_; }
+
+ protected:
+  void begin(Rgba clear) override;
+  void set_clip(const PixelRect* clip) override;
+  void fill_rects(const PixelRect* rects, size_t n, Rgba c) override;
+  void fill_points(const PixelPoint* points, size_t n, Rgba c) override;
+  void fill_quad(const Vec2 (&corners)[4], Rgba c) override;
+  void multiply_rect(const PixelRect& r, Rgba c) override;
+  bool picture(TextureId id, PictureInfo& out) override;
+  void copy(TextureId id, const PixelRect& src, const PixelRect& dst, Rgba mod, bool blend,
+            int flip) override;
+  void copy_rotated(TextureId id, const PixelRect& src, const Rect2& dst, double degrees, Rgba mod,
+                    bool blend, int flip) override;
+  TextHandle text(int size, const std::string& utf8) override;
+  void copy_text(const TextHandle& t, const PixelRect& dst, Rgba mod) override;
+  void apply_light(const LightMap& light) override;
+  void glow(double strength, const std::vector<PixelRect>& views) override;
+  void end() override;
 
  private:
+  struct TextureDeleter {
+    void operator()(SDL_Texture* t) const {
+      if (t) SDL_DestroyTexture(t);
+    }
+  };
+  using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
   struct Picture {
-    SDL_Texture* texture = nullptr;
+    Texture texture;
     uint32_t version = 0;
     int w = 0, h = 0;
-    bool opaque = false;  // every pixel fully covers: copied without blending when not faded
+    bool opaque = false;
   };
   struct TextTexture {
-    std::string key;
-    SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (no font, blank text)
+    Texture texture;  // nullptr: nothing to draw (no font, blank text)
     int w = 0, h = 0;
   };
 
-  Picture* picture(int id);
-  const TextTexture* text_texture(int size, const std::string& utf8);
+  Picture* upload(TextureId id);
   SDL_Texture* make_target(int w, int h);
   void set_target(SDL_Texture* target);
-  void make_light_texture();
-
-  void draw_command(const DrawCommand& cmd, const Transform2& base);
-  void draw_texture(const DrawCommand& cmd, const Transform2& t);
-  void draw_rect(const DrawCommand& cmd, const Transform2& t);
-  void draw_circle(const DrawCommand& cmd, const Transform2& t);
-  void draw_line(const DrawCommand& cmd, const Transform2& t);
-  void draw_text(const DrawCommand& cmd, const Transform2& t);
-  void draw_quad(const Vec2 (&corners)[4], SDL_Color c);
-  void draw_thick_line(Vec2 a, Vec2 b, double width, SDL_Color c);
-  void draw_lights(const RenderFrame& frame, const RenderView& view);
-  void draw_glow(const RenderFrame& frame);
+  void set_draw_colour(Rgba c, SDL_BlendMode mode);
 
   SDL_Renderer* r_;
   SdlText* text_;
-  int canvas_w_, canvas_h_;
   SDL_Texture* canvas_ = nullptr;
+  // The light map, streamed each frame that has lights: up to 1, and above 1.
   SDL_Texture* light_ = nullptr;
+  SDL_Texture* light_extra_ = nullptr;
+  bool light_blend_ok_ = false;
   SDL_Texture* glow_half_ = nullptr;
   SDL_Texture* glow_a_ = nullptr;
   SDL_Texture* glow_b_ = nullptr;
   std::vector<Picture> pictures_;  // by TextureId - 1
   std::vector<uint32_t> swizzle_;
-  std::vector<SDL_Rect> spans_;
-  std::list<TextTexture> texts_;  // most recently used first
-  std::unordered_map<std::string, std::list<TextTexture>::iterator> text_index_;
-  size_t text_limit_ = 512;
-  Stats stats_;
+  std::vector<SDL_Rect> rects_;
+  std::vector<SDL_Point> points_;
+  Image readback_;
+  TextCache<TextTexture> texts_;
 };
 
 }  // namespace eng::sdl

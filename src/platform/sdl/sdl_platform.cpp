@@ -11,6 +11,7 @@
 #include "engine/ui/input_route.h"
 #include "engine/ui/line_edit.h"
 #include "platform/sdl/sdl_image.h"
+#include "platform/sdl/surface_output.h"
 #include "platform/sdl/terminal_signals.h"
 
 namespace eng::sdl {
@@ -54,32 +55,24 @@ bool SdlPlatform::init(const PlatformOptions& options) {
   }
   SDL_SetWindowMinimumSize(window_, options.canvas_width, options.canvas_height);
 
-  if (!options.headless) {
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
-    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
-    if (!renderer_)
-      fmt::print(stderr, "swivel: no accelerated drawing ({}); drawing in software\n",
-                 SDL_GetError());
+  path_ = options.headless ? RenderPath::Software : options.render_path;
+  if (path_ == RenderPath::Auto && !has_graphics_device()) path_ = RenderPath::Software;
+  if (path_ != RenderPath::Software && !init_gpu()) {
+    fmt::print(stderr, "swivel: no accelerated drawing ({}); drawing in software\n",
+               SDL_GetError());
+    path_ = RenderPath::Software;
   }
-  if (!renderer_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    software_ = true;
+  if (path_ == RenderPath::Auto) {
+    // A GL that is really a CPU rasteriser costs several times the software path.
+    if (is_software_gl(gl_renderer_name())) {
+      drop_gpu();
+      path_ = RenderPath::Software;
+    } else {
+      path_ = RenderPath::Gpu;
+    }
   }
-  if (!renderer_) {
+  if (path_ == RenderPath::Software && !init_software()) {
     fmt::print(stderr, "swivel: cannot draw into the window: {}\n", SDL_GetError());
-    shutdown();
-    return false;
-  }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_active_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  }
-
-  canvas_ = std::make_unique<CanvasRenderer>(renderer_, &text_, options.canvas_width,
-                                             options.canvas_height);
-  if (!canvas_->ok()) {
     shutdown();
     return false;
   }
@@ -105,9 +98,8 @@ void SdlPlatform::shutdown() {
   if (&eng::rumble() == &joypads_) set_rumble(nullptr);
   fonts().set_measurer(nullptr);
   joypads_.close_all();
-  canvas_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
+  drop_gpu();
+  soft_.reset();
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
   os_.set_window(nullptr);
@@ -122,11 +114,78 @@ void SdlPlatform::shutdown() {
   sdl_started_ = false;
 }
 
+bool SdlPlatform::init_gpu() {
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!renderer_) return false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_active_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    if (info.flags & SDL_RENDERER_SOFTWARE) {
+      drop_gpu();
+      return false;
+    }
+  }
+  gpu_ = std::make_unique<CanvasRenderer>(renderer_, &text_, options_.canvas_width,
+                                          options_.canvas_height);
+  if (!gpu_->ok()) {
+    drop_gpu();
+    return false;
+  }
+  return true;
+}
+
+void SdlPlatform::drop_gpu() {
+  gpu_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  vsync_active_ = false;
+}
+
+std::string SdlPlatform::gl_renderer_name() const {
+  SDL_RendererInfo info{};
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !info.name) return {};
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return {};
+  // The renderer's context is current: GL names its rasteriser.
+  using GetString = const unsigned char* (*)(unsigned);
+  auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* gl = get_string ? get_string(kGlRenderer) : nullptr;
+  return gl ? reinterpret_cast<const char*>(gl) : "";
+}
+
+bool SdlPlatform::init_software() {
+  // The window surface must be plain memory, not a texture of one more GL renderer.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (!options_.headless && !SDL_GetWindowSurface(window_)) return false;
+  soft_ = std::make_unique<SoftBackend>(options_.canvas_width, options_.canvas_height,
+                                        [this](FontFace face, int size, std::string_view utf8) {
+                                          return text_.render_image(face, size, utf8);
+                                        });
+  return true;
+}
+
+CanvasBackend* SdlPlatform::canvas() const {
+  if (gpu_) return gpu_.get();
+  return soft_.get();
+}
+
+bool SdlPlatform::window_visible() const {
+  return window_ && (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void SdlPlatform::update_pointer_mapping() {
-  if (!window_ || !renderer_) return;
+  if (!window_ || !ready()) return;
   int ww = 0, wh = 0, dw = 0, dh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
-  if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0) {
+  if (renderer_) {
+    if (SDL_GetRendererOutputSize(renderer_, &dw, &dh) != 0) dw = dh = 0;
+  } else {
+    SDL_GetWindowSizeInPixels(window_, &dw, &dh);
+  }
+  if (dw <= 0 || dh <= 0) {
     dw = ww;
     dh = wh;
   }
@@ -176,16 +235,30 @@ void SdlPlatform::poll(SceneTree& tree) {
 }
 
 void SdlPlatform::present(const RenderFrame& frame) {
-  if (!canvas_) return;
-  canvas_->draw(frame);
+  if (gpu_) {
+    gpu_->draw(frame);
+    update_pointer_mapping();
+    gpu_->blit_to_output(pointer_.box);
+    SDL_RenderPresent(renderer_);
+    return;
+  }
+  if (!soft_) return;
+  soft_->draw(frame);
+  // Nobody looks at a headless window.
+  if (options_.headless) return;
+  SDL_Surface* out = SDL_GetWindowSurface(window_);
+  if (!out) return;
   update_pointer_mapping();
-  canvas_->blit_to_output(pointer_.box);
-  SDL_RenderPresent(renderer_);
+  copy_canvas_to_surface(soft_->canvas(),
+                         fit_canvas(out->w, out->h, options_.canvas_width, options_.canvas_height),
+                         out);
+  SDL_UpdateWindowSurface(window_);
 }
 
 bool SdlPlatform::screenshot(const std::string& path, int scale) {
   Image img;
-  if (!canvas_ || !canvas_->read_canvas(img)) {
+  CanvasBackend* c = canvas();
+  if (!c || !c->read_canvas(img)) {
     fmt::print(stderr, "swivel: no screenshot: nothing was drawn\n");
     return false;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <fmt/core.h>
 #include <utf8.h>
@@ -160,6 +161,22 @@ SDL_Surface* SdlText::render(FontFace face, int size, std::string_view utf8) {
       if (p) SDL_FreeSurface(p);
   }
   return out;
+}
+
+Image SdlText::render_image(FontFace face, int size, std::string_view utf8) {
+  SDL_Surface* s = render(face, size, utf8);
+  if (!s) return {};
+  Image img(s->w, s->h);
+  if (SDL_LockSurface(s) == 0) {
+    // RGBA32 is the byte order of Rgba.
+    for (int y = 0; y < s->h; ++y)
+      std::memcpy(img.pixels().data() + size_t(y) * s->w,
+                  static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch,
+                  size_t(s->w) * sizeof(Rgba));
+    SDL_UnlockSurface(s);
+  }
+  SDL_FreeSurface(s);
+  return img;
 }
 
 }  // namespace eng::sdl

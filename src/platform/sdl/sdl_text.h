@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/fonts.h"
+#include "engine/render/image.h"
 
 namespace eng::sdl {
 
@@ -37,6 +38,8 @@ class SdlText : public TextMeasurer {
   // White text on transparent (RGBA32), to be tinted when drawn; nullptr when there is no font
   // or nothing to draw. The caller frees the surface.
   SDL_Surface* render(FontFace face, int size, std::string_view utf8);
+  // The same as a picture; empty when there is nothing to draw.
+  Image render_image(FontFace face, int size, std::string_view utf8);
 
   // The font at a size, or nullptr (reported once) when its file cannot be opened.
   TTF_Font* font(FontFace face, int size);
