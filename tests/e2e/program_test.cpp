@@ -55,7 +55,7 @@ TEST(Program, BadOptionsPrintOneLineAndExitWithTwo) {
                          "--frames -1", "--opponents maybe",  "--windowed --fullscreen",
                          "--seed x",    "--race-mode 0x2",    "--seed -1",
                          "--laps 0x5",  "--user-data-dir ''", "--name1 'a name far too long'",
-                         "--season 5"};
+                         "--season 5",  "--renderer fast"};
   for (const char* args : cases) {
     const auto r = e2e::run_swivel(std::string(args) + " --headless");
     EXPECT_EQ(r.exit_code, 2) << args << ": " << r.output;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "engine/render/sprite2d.h"
 #include "platform/sdl/sdl_canvas_renderer.h"
 #include "platform/sdl/sdl_text.h"
+#include "platform/sdl/surface_output.h"
 
 namespace eng::sdl {
 namespace {
@@ -454,6 +456,56 @@ TEST(CanvasOutput, GpuCanvasIsLetterboxedWithBlackBars) {
   EXPECT_EQ(at(669, 380), 0x000000u);
   SDL_DestroyRenderer(r);
   SDL_FreeSurface(out);
+}
+
+// The software path's copy into the window surface: whole-number blocks, black bars, and
+// SDL's blitter for other formats and for a window smaller than the canvas.
+TEST(CanvasOutput, CanvasIsCopiedIntoAnyWindowSurface) {
+  Image canvas(320, 180, {255, 255, 255, 255});
+  canvas.set(0, 0, {255, 0, 0, 255});
+  canvas.set(319, 179, {0, 0, 255, 255});
+  struct Case {
+    Uint32 format;
+    int w, h;
+    int block;  // screen pixels per canvas pixel, 0 for a shrunk canvas
+  };
+  const Case cases[] = {{SDL_PIXELFORMAT_RGB888, 700, 400, 2},
+                        {SDL_PIXELFORMAT_ARGB8888, 1280, 720, 4},
+                        {SDL_PIXELFORMAT_RGB565, 700, 400, 2},
+                        {SDL_PIXELFORMAT_RGB888, 200, 100, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << SDL_GetPixelFormatName(c.format) << " " << c.w);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, c.w, c.h, 32, c.format);
+    ASSERT_NE(out, nullptr);
+    SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 9, 9, 9));  // last frame's leftovers
+    const Letterbox box = fit_canvas(c.w, c.h);
+    copy_canvas_to_surface(canvas, box, out);
+    auto at = [&](int x, int y) {
+      Uint32 v = 0;
+      std::memcpy(
+          &v, static_cast<uint8_t*>(out->pixels) + y * out->pitch + x * out->format->BytesPerPixel,
+          out->format->BytesPerPixel);
+      Uint8 r, g, b;
+      SDL_GetRGB(v, out->format, &r, &g, &b);
+      return Rgba{r, g, b, 255};
+    };
+    EXPECT_EQ(at(box.x, box.y), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(at(box.x + box.w - 1, box.y + box.h - 1), (Rgba{0, 0, 255, 255}));
+    if (c.block > 0) {
+      EXPECT_EQ(at(box.x + c.block - 1, box.y + c.block - 1), (Rgba{255, 0, 0, 255}));
+      EXPECT_EQ(at(box.x + c.block, box.y), (Rgba{255, 255, 255, 255}));
+    }
+    if (box.x > 0) {
+      EXPECT_EQ(at(box.x - 1, box.y), (Rgba{0, 0, 0, 255}));
+    }
+    if (box.y > 0) {
+      EXPECT_EQ(at(box.x, box.y - 1), (Rgba{0, 0, 0, 255}));
+    }
+    EXPECT_EQ(at(c.w - 1, c.h - 1), box.x + box.w < c.w || box.y + box.h < c.h
+                                        ? (Rgba{0, 0, 0, 255})
+                                        : (Rgba{0, 0, 255, 255}));
+    SDL_FreeSurface(out);
+  }
 }
 
 }  // namespace

@@ -162,6 +162,34 @@ TEST_F(HeadlessPlatform, FrameLoopRunsTheFramesAndWritesTheScreenshot) {
   fs::remove_all(dir);
 }
 
+// Minimised or hidden, the window shows nothing: no frame is built or drawn, the game goes on.
+TEST_F(HeadlessPlatform, HiddenWindowDrawsNothingWhileTheGameGoesOn) {
+  auto* s = listener_->add<Sprite2D>("Sprite");
+  s->texture = pictures().put("test/platform/hidden.png", Image(2, 2, {255, 0, 0, 255}));
+  RunOptions o;
+  o.frames = 2;
+  run(platform_, tree_, o);
+  const uint64_t drawn = platform_.canvas()->stats().draw_calls;
+  EXPECT_GT(drawn, 0u);
+
+  SDL_HideWindow(platform_.window());
+  EXPECT_FALSE(platform_.window_visible());
+  const int processed = listener_->processed;
+  int pumped = 0;
+  o.audio_pump = [&] { ++pumped; };  // the music too
+  o.frames = 5;
+  run(platform_, tree_, o);
+  EXPECT_EQ(platform_.canvas()->stats().draw_calls, drawn);
+  EXPECT_EQ(listener_->processed, processed + 5);
+  EXPECT_EQ(pumped, 5);
+
+  SDL_ShowWindow(platform_.window());
+  EXPECT_TRUE(platform_.window_visible());
+  o.frames = 1;
+  run(platform_, tree_, o);
+  EXPECT_GT(platform_.canvas()->stats().draw_calls, drawn);
+}
+
 TEST_F(HeadlessPlatform, FrameLoopStopsWhenTheGameQuits) {
   listener_->quit_at = 2;
   RunOptions o;  // no frame limit

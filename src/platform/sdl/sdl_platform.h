@@ -81,6 +81,9 @@ class SdlPlatform {
   bool vsync_active() const { return vsync_active_; }
   // Gpu or Software: the path chosen at init.
   RenderPath render_path() const { return path_; }
+  // What GL says draws for the GPU path ("llvmpipe (LLVM 15.0.6, 256 bits)"); empty when the
+  // GPU path is not in use or draws without GL.
+  std::string gl_renderer_name() const;
   const PointerMapping& pointer() const { return pointer_; }
   // Recomputes the letterbox from the window's current size.
   void update_pointer_mapping();
@@ -89,8 +92,6 @@ class SdlPlatform {
   bool init_gpu();
   bool init_software();
   void drop_gpu();
-  // The GL renderer's name when the GPU path draws with GL, else empty.
-  std::string gl_renderer_name() const;
 
   PlatformOptions options_;
   bool sdl_started_ = false;
