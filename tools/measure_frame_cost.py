@@ -42,7 +42,8 @@ SCENES = {
 
 FRAME_STATS = re.compile(
     r"frame-stats: frames (\d+), median ([\d.]+) ms, p99 ([\d.]+) ms, max ([\d.]+) ms, "
-    r"over \d+ ms (\d+), drawn (\d+), draw calls ([\d.]+), target switches ([\d.]+)")
+    r"over \d+ ms (\d+), drawn (\d+), draw calls ([\d.]+), target switches ([\d.]+) per drawn "
+    r"frame(?:, busy median ([\d.]+) ms, p99 ([\d.]+) ms)?")
 TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -105,13 +106,17 @@ def one_run(binary, scene, warm, measure, extra):
         "over_20ms": int(m.group(5)),
         "draw_calls": float(m.group(7)),
         "target_switches": float(m.group(8)),
+        # Builds from before the busy time was measured print none.
+        "busy_median_ms": float(m.group(9) or 0),
+        "busy_p99_ms": float(m.group(10) or 0),
     }
 
 
 COLUMNS = [("cpu_per_s", "CPU-s/s", "{:.3f}"), ("peak_rss_mb", "peak RSS MB", "{:.0f}"),
            ("median_ms", "median ms", "{:.2f}"), ("p99_ms", "p99 ms", "{:.2f}"),
            ("max_ms", "max ms", "{:.1f}"), ("over_20ms", ">20 ms", "{:.0f}"),
-           ("draw_calls", "draws/frame", "{:.0f}"), ("target_switches", "targets/frame", "{:.0f}")]
+           ("draw_calls", "draws/frame", "{:.0f}"), ("target_switches", "targets/frame", "{:.0f}"),
+           ("busy_median_ms", "busy median ms", "{:.2f}"), ("busy_p99_ms", "busy p99 ms", "{:.2f}")]
 
 
 def main():
@@ -134,7 +139,7 @@ def main():
             runs[s].append(r)
             print(f"run {i + 1} {s}: " + ", ".join(f"{k} {v:.3g}" for k, v in r.items()),
                   file=sys.stderr)
-    medians = {s: {k: statistics.median(r[k] for r in runs[s]) for k, _, _ in COLUMNS}
+    medians = {s: {k: statistics.median(r.get(k, 0) for r in runs[s]) for k, _, _ in COLUMNS}
                for s in scenes}
     before = None
     if args.compare:
@@ -148,7 +153,7 @@ def main():
         cells = []
         for key, _, fmt in COLUMNS:
             cell = fmt.format(medians[s][key])
-            if before and s in before and before[s][key]:
+            if before and s in before and before[s].get(key):
                 cell += f" ({medians[s][key] / before[s][key]:.2f}×)"
             cells.append(cell)
         print(f"| {s} | " + " | ".join(cells) + " |")

@@ -4,10 +4,27 @@
 // without a graphics card is Mesa's software GL. Tests draw the GPU path with it.
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 
 namespace eng::sdl {
+
+// The GL driver keeps what it allocates in its own globals and is unloaded when the video
+// driver stops: the leak checker would count that as lost. Loaded for good, it stays reachable.
+inline void keep_gl_libraries_loaded() {
+  std::ifstream maps("/proc/self/maps");
+  std::set<std::string> libraries;
+  for (std::string line; std::getline(maps, line);) {
+    const size_t at = line.find('/');
+    if (at != std::string::npos && line.find(".so", at) != std::string::npos)
+      libraries.insert(line.substr(at));
+  }
+  for (const std::string& lib : libraries)
+    dlopen(lib.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
 
 class OffscreenGl {
  public:
@@ -15,6 +32,7 @@ class OffscreenGl {
   OffscreenGl(const OffscreenGl&) = delete;
   OffscreenGl& operator=(const OffscreenGl&) = delete;
   ~OffscreenGl() {
+    keep_gl_libraries_loaded();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (video_) SDL_VideoQuit();
@@ -32,6 +50,7 @@ class OffscreenGl {
       renderer_ =
           SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) why = std::string("no GL renderer: ") + SDL_GetError();
+    keep_gl_libraries_loaded();
     return renderer_ != nullptr;
   }
   SDL_Renderer* renderer() const { return renderer_; }

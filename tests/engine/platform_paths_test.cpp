@@ -9,6 +9,7 @@
 
 #include "engine/render/render_frame.h"
 #include "platform/sdl/render_path.h"
+#include "offscreen_gl.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace eng::sdl {
@@ -22,6 +23,7 @@ class WindowedPlatform : public ::testing::Test {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
   }
   void TearDown() override {
+    keep_gl_libraries_loaded();
     platform_.shutdown();
     setenv("SDL_VIDEODRIVER", old_driver_.c_str(), 1);
   }
@@ -90,6 +92,7 @@ TEST_F(WindowedPlatform, MachineChoiceAvoidsSoftwareGl) {
   std::string gl;
   if (start(RenderPath::Gpu) && platform_.render_path() == RenderPath::Gpu)
     gl = platform_.gl_renderer_name();
+  keep_gl_libraries_loaded();
   platform_.shutdown();
   ASSERT_TRUE(start(RenderPath::Auto)) << SDL_GetError();
   if (!has_graphics_device() || is_software_gl(gl))

@@ -19,6 +19,8 @@ class FrameStats {
     double draw_calls = 0;     // per drawn frame
     double target_switches = 0;
     uint64_t frames_drawn = 0;  // frames that drew a picture (none while the window is hidden)
+    double busy_median_ms = 0;  // of each frame, the time before the loop waits for the next
+    double busy_p99_ms = 0;
   };
 
   static constexpr double kBudgetMs = 20.0;
@@ -26,7 +28,8 @@ class FrameStats {
   // The first `skip` frames (the first scene loading) are not counted.
   explicit FrameStats(uint64_t skip = 60) : skip_(skip) {}
 
-  void add_frame(double ms);
+  // A frame's time from its start to the next frame's start, and the part of it spent working.
+  void add_frame(double ms, double busy_ms);
   // What one drawn frame cost the renderer.
   void add_drawing(uint64_t draw_calls, uint64_t target_switches);
 
@@ -37,7 +40,7 @@ class FrameStats {
  private:
   uint64_t skip_;
   uint64_t seen_ = 0;
-  std::vector<float> times_ms_;
+  std::vector<float> times_ms_, busy_ms_;
   uint64_t drawn_ = 0;
   uint64_t draw_calls_ = 0;
   uint64_t target_switches_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/core/node2d.h"
 #include "engine/core/scene_tree.h"
@@ -39,9 +41,43 @@ struct Ctx {
   bool chain = false;  // parent is a canvas item, so transforms compose
 };
 
+// What a node is to the frame. Asked of every node every frame, so worked out once per class:
+// a failed dynamic_cast walks the class tree comparing type names, seven times a node.
+enum Role : unsigned {
+  kLayer = 1,
+  kViewport = 2,
+  kGlow = 4,
+  kItem = 8,
+  kNode2D = 16,
+  kCamera = 32,
+  kTint = 64,
+  kLight = 128,
+};
+
+unsigned roles_of(const Node* n) {
+  thread_local std::unordered_map<const std::type_info*, unsigned> by_class;
+  const std::type_info* type = &typeid(*n);
+  if (auto it = by_class.find(type); it != by_class.end()) return it->second;
+  unsigned r = 0;
+  if (dynamic_cast<const CanvasLayer*>(n)) r |= kLayer;
+  if (dynamic_cast<const ViewportView*>(n)) r |= kViewport;
+  if (dynamic_cast<const GlowEnvironment*>(n)) r |= kGlow;
+  if (dynamic_cast<const CanvasItem*>(n)) r |= kItem;
+  if (dynamic_cast<const Node2D*>(n)) r |= kNode2D;
+  if (dynamic_cast<const Camera2D*>(n)) r |= kCamera;
+  if (dynamic_cast<const CanvasModulate*>(n)) r |= kTint;
+  if (dynamic_cast<const PointLight2D*>(n)) r |= kLight;
+  by_class.emplace(type, r);
+  return r;
+}
+
 double sort_y(const Node* n) {
-  if (const auto* n2 = dynamic_cast<const Node2D*>(n)) return n2->global_position().y;
+  if (roles_of(n) & kNode2D) return static_cast<const Node2D*>(n)->global_position().y;
   return 0.0;
+}
+
+bool behind_parent(const Node* n) {
+  return (roles_of(n) & kItem) && static_cast<const CanvasItem*>(n)->show_behind_parent;
 }
 
 void visit(const Node* n, const Ctx& ctx, Walk& w);
@@ -50,16 +86,14 @@ void visit_children(const Node* n, const Ctx& ctx, Walk& w, bool y_sorted, bool 
   if (!y_sorted) {
     for (size_t i = 0; i < n->child_count(); ++i) {
       const Node* c = n->child(i);
-      const auto* ci = dynamic_cast<const CanvasItem*>(c);
-      if ((ci && ci->show_behind_parent) == behind) visit(c, ctx, w);
+      if (behind_parent(c) == behind) visit(c, ctx, w);
     }
     return;
   }
   std::vector<std::pair<double, const Node*>> order;
   for (size_t i = 0; i < n->child_count(); ++i) {
     const Node* c = n->child(i);
-    const auto* ci = dynamic_cast<const CanvasItem*>(c);
-    if ((ci && ci->show_behind_parent) == behind) order.emplace_back(sort_y(c), c);
+    if (behind_parent(c) == behind) order.emplace_back(sort_y(c), c);
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -68,7 +102,9 @@ void visit_children(const Node* n, const Ctx& ctx, Walk& w, bool y_sorted, bool 
 }
 
 void visit(const Node* n, const Ctx& ctx, Walk& w) {
-  if (const auto* layer = dynamic_cast<const CanvasLayer*>(n)) {
+  const unsigned roles = roles_of(n);
+  if (roles & kLayer) {
+    const auto* layer = static_cast<const CanvasLayer*>(n);
     if (!layer->visible) return;
     Ctx c;
     c.screen = true;
@@ -78,13 +114,15 @@ void visit(const Node* n, const Ctx& ctx, Walk& w) {
       visit(n->child(i), c, w);
     return;
   }
-  if (const auto* vv = dynamic_cast<const ViewportView*>(n)) w.views.push_back(vv);
-  if (const auto* glow = dynamic_cast<const GlowEnvironment*>(n); glow && glow->enabled) {
-    w.out.glow = true;
-    w.out.glow_strength = glow->strength;
+  if (roles & kViewport) w.views.push_back(static_cast<const ViewportView*>(n));
+  if (roles & kGlow) {
+    const auto* glow = static_cast<const GlowEnvironment*>(n);
+    if (glow->enabled) {
+      w.out.glow = true;
+      w.out.glow_strength = glow->strength;
+    }
   }
-  const auto* item = dynamic_cast<const CanvasItem*>(n);
-  if (!item) {
+  if (!(roles & kItem)) {
     Ctx c = ctx;
     c.chain = false;
     c.xform = ctx.screen ? ctx.xform : Transform2{};
@@ -93,11 +131,14 @@ void visit(const Node* n, const Ctx& ctx, Walk& w) {
       visit(n->child(i), c, w);
     return;
   }
+  const auto* item = static_cast<const CanvasItem*>(n);
   if (!item->visible) return;
-  if (const auto* cam = dynamic_cast<const Camera2D*>(n); cam && cam->current && !ctx.screen)
-    w.camera = cam;
-  if (const auto* tint = dynamic_cast<const CanvasModulate*>(n); tint && !ctx.screen)
-    w.out.world_tint = tint->color;
+  if (roles & kCamera) {
+    const auto* cam = static_cast<const Camera2D*>(n);
+    if (cam->current && !ctx.screen) w.camera = cam;
+  }
+  if ((roles & kTint) && !ctx.screen)
+    w.out.world_tint = static_cast<const CanvasModulate*>(n)->color;
 
   Ctx c = ctx;
   c.z = item->z_as_relative ? ctx.z + item->z_index : item->z_index;
@@ -105,7 +146,7 @@ void visit(const Node* n, const Ctx& ctx, Walk& w) {
   c.xform = ctx.chain ? ctx.xform * item->get_transform() : item->get_transform();
   c.chain = true;
 
-  if (const auto* light = dynamic_cast<const PointLight2D*>(n);
+  if (const auto* light = (roles & kLight) ? static_cast<const PointLight2D*>(n) : nullptr;
       light && light->enabled && !ctx.screen) {
     const Vec2 s = c.xform.get_scale();
     w.out.lights.push_back({c.xform.origin, light->color * c.modulate, light->energy,

@@ -9,30 +9,66 @@ namespace eng {
 
 namespace {
 
-// Linear filtering of `src` at texel coordinates (u, v) (texel centres at .5), edges clamped.
-Rgba bilinear(const Image& src, double u, double v) {
-  const double x = u - 0.5, y = v - 0.5;
-  const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
-  const double fx = x - x0, fy = y - y0;
-  const int w = src.width(), h = src.height();
-  auto at = [&](int xx, int yy) {
-    return src.pixels()[size_t(std::clamp(yy, 0, h - 1)) * w + std::clamp(xx, 0, w - 1)];
-  };
-  const Rgba a = at(x0, y0), b = at(x0 + 1, y0), c = at(x0, y0 + 1), d = at(x0 + 1, y0 + 1);
-  auto mix = [&](uint8_t pa, uint8_t pb, uint8_t pc, uint8_t pd) {
-    const double top = pa + (pb - pa) * fx, bottom = pc + (pd - pc) * fx;
-    return uint8_t(std::lround(top + (bottom - top) * fy));
-  };
-  return {mix(a.r, b.r, c.r, d.r), mix(a.g, b.g, c.g, d.g), mix(a.b, b.b, c.b, d.b),
-          mix(a.a, b.a, c.a, d.a)};
+// Where linear filtering samples along one axis for each destination pixel: the two source
+// texels (edges clamped) and the weight of the second, at the pixel centre.
+struct Tap {
+  int i0, i1;
+  float w;
+};
+
+void taps(int src_len, int dst_len, std::vector<Tap>& out) {
+  out.resize(size_t(dst_len));
+  const double step = double(src_len) / dst_len;
+  for (int i = 0; i < dst_len; ++i) {
+    const double t = (i + 0.5) * step - 0.5;
+    const int i0 = int(std::floor(t));
+    out[size_t(i)] = {std::clamp(i0, 0, src_len - 1), std::clamp(i0 + 1, 0, src_len - 1),
+                      float(t - i0)};
+  }
 }
 
-// `src` scaled to the size of `dst` with linear filtering.
+uint8_t mix(uint8_t a, uint8_t b, uint8_t c, uint8_t d, float wx, float wy) {
+  const float top = a + (b - a) * wx, bottom = c + (d - c) * wx;
+  return uint8_t(top + (bottom - top) * wy + 0.5f);
+}
+
+Rgba mix(const Rgba& a, const Rgba& b, const Rgba& c, const Rgba& d, float wx, float wy) {
+  return {mix(a.r, b.r, c.r, d.r, wx, wy), mix(a.g, b.g, c.g, d.g, wx, wy),
+          mix(a.b, b.b, c.b, d.b, wx, wy), mix(a.a, b.a, c.a, d.a, wx, wy)};
+}
+
+// `src` scaled to the size of `dst` with linear filtering; an exact halving averages 2×2.
 void resample(const Image& src, Image& dst) {
-  const double sx = double(src.width()) / dst.width(), sy = double(src.height()) / dst.height();
-  for (int y = 0; y < dst.height(); ++y)
-    for (int x = 0; x < dst.width(); ++x)
-      dst.pixels()[size_t(y) * dst.width() + x] = bilinear(src, (x + 0.5) * sx, (y + 0.5) * sy);
+  const int w = dst.width(), h = dst.height();
+  const Rgba* s = src.pixels().data();
+  Rgba* d = dst.pixels().data();
+  if (src.width() == 2 * w && src.height() == 2 * h) {
+    const int sw = src.width();
+    for (int y = 0; y < h; ++y) {
+      const Rgba* r0 = s + size_t(2 * y) * sw;
+      const Rgba* r1 = r0 + sw;
+      for (int x = 0; x < w; ++x) {
+        const Rgba a = r0[2 * x], b = r0[2 * x + 1], c = r1[2 * x], e = r1[2 * x + 1];
+        auto avg = [](unsigned p, unsigned q, unsigned r, unsigned t) {
+          return uint8_t((p + q + r + t + 2) / 4);
+        };
+        d[size_t(y) * w + x] = {avg(a.r, b.r, c.r, e.r), avg(a.g, b.g, c.g, e.g),
+                                avg(a.b, b.b, c.b, e.b), avg(a.a, b.a, c.a, e.a)};
+      }
+    }
+    return;
+  }
+  thread_local std::vector<Tap> tx, ty;
+  taps(src.width(), w, tx);
+  taps(src.height(), h, ty);
+  for (int y = 0; y < h; ++y) {
+    const Rgba* r0 = s + size_t(ty[size_t(y)].i0) * src.width();
+    const Rgba* r1 = s + size_t(ty[size_t(y)].i1) * src.width();
+    for (int x = 0; x < w; ++x) {
+      const Tap& t = tx[size_t(x)];
+      d[size_t(y) * w + x] = mix(r0[t.i0], r0[t.i1], r1[t.i0], r1[t.i1], t.w, ty[size_t(y)].w);
+    }
+  }
 }
 
 }  // namespace
@@ -66,15 +102,23 @@ void SoftGlow::apply(Image& canvas, double strength, const std::vector<PixelRect
       }
     }
   }
+  // Added back over the views, smoothly enlarged.
   const uint8_t alpha = glow_alpha(strength);
-  const double sx = double(gw) / canvas.width(), sy = double(gh) / canvas.height();
+  thread_local std::vector<Tap> tx, ty;
+  taps(gw, canvas.width(), tx);
+  taps(gh, canvas.height(), ty);
   const PixelRect whole{0, 0, canvas.width(), canvas.height()};
+  const Rgba* b = blurred_.pixels().data();
   for (const PixelRect& view : views) {
     const PixelRect r = view.intersect(whole);
     for (int y = r.y; y < r.y + r.h; ++y) {
       Rgba* row = canvas.pixels().data() + size_t(y) * canvas.width();
+      const Tap& vy = ty[size_t(y)];
+      const Rgba* r0 = b + size_t(vy.i0) * gw;
+      const Rgba* r1 = b + size_t(vy.i1) * gw;
       for (int x = r.x; x < r.x + r.w; ++x) {
-        Rgba g = bilinear(blurred_, (x + 0.5) * sx, (y + 0.5) * sy);
+        const Tap& t = tx[size_t(x)];
+        Rgba g = mix(r0[t.i0], r0[t.i1], r1[t.i0], r1[t.i1], t.w, vy.w);
         g.a = mul8(g.a, alpha);
         row[x] = blend_add(g, row[x]);
       }

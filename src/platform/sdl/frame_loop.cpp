@@ -48,12 +48,14 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     stats.add_drawing(after.draw_calls - before.draw_calls,
                       after.target_switches - before.target_switches);
   };
-  Uint64 frame_start = 0;
+  Uint64 frame_start = 0, busy_end = 0;
 
   bool ended_by_signal = false;
   for (uint64_t n = 0; options.frames == 0 || n < options.frames; ++n) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (options.frame_stats && n > 0) stats.add_frame(double(start - frame_start) / freq * 1000.0);
+    if (options.frame_stats && n > 0)
+      stats.add_frame(double(start - frame_start) / freq * 1000.0,
+                      double(busy_end - frame_start) / freq * 1000.0);
     frame_start = start;
     if (options.before_frame) options.before_frame(n);
     platform.poll(tree);
@@ -64,6 +66,7 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     drew = false;
     tree.frame(dt, draw);
     if (options.audio_pump) options.audio_pump();
+    busy_end = SDL_GetPerformanceCounter();
     if (tree.quit_requested() || os().quit_requested()) break;
     // Everything the frame saved is on disk by now: end cleanly.
     if (terminal_signal_arrived()) {
