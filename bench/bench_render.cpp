@@ -1,5 +1,6 @@
-// Cost of drawing one full split-screen race frame in software at a 1920×1080 window: two views
-// of the same world with 400 sprites, 8 lights, a night tint and the screen's texts, scaled ×6.
+// Cost of drawing one full split-screen race frame on the CPU for a 1920×1080 window: two views
+// of the same world with 400 sprites, 8 lights, a night tint and the screen's texts, scaled ×6;
+// and of copying a canvas into the window's memory.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "engine/render/picture_library.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/sdl/surface_output.h"
 
 namespace {
 
@@ -119,6 +121,29 @@ void BM_SplitScreenFrame1080pGlow(benchmark::State& state) {
   present_frame(state, true);
 }
 
+// The software path's copy of the canvas into the window's memory, each frame.
+void BM_CanvasIntoWindow(benchmark::State& state) {
+  const int w = int(state.range(0)), h = int(state.range(1));
+  Image canvas(320, 180);
+  for (int y = 0; y < 180; ++y)
+    for (int x = 0; x < 320; ++x)
+      canvas.set(x, y, {uint8_t(x), uint8_t(y), uint8_t(x ^ y), 255});
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+  const sdl::Letterbox box = sdl::fit_canvas(w, h);
+  for (auto _ : state) {
+    sdl::copy_canvas_to_surface(canvas, box, out);
+    benchmark::DoNotOptimize(out->pixels);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * box.w * box.h * 4);
+  SDL_FreeSurface(out);
+}
+
+BENCHMARK(BM_CanvasIntoWindow)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_SplitScreenFrame1080p)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)

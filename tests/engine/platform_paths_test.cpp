@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/render/render_frame.h"
-#include "platform/sdl/render_path.h"
 #include "offscreen_gl.h"
+#include "platform/sdl/render_path.h"
 #include "platform/sdl/sdl_platform.h"
 
 namespace eng::sdl {

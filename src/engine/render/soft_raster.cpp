@@ -12,7 +12,7 @@ namespace {
 
 constexpr Rgba kWhite{255, 255, 255, 255};
 
-Rgba apply(SoftRaster::Blend blend, Rgba s, Rgba d) {
+inline Rgba apply(SoftRaster::Blend blend, Rgba s, Rgba d) {
   switch (blend) {
     case SoftRaster::Blend::None:
       return s;
@@ -36,6 +36,43 @@ void sample_table(int dst_start, int dst_len, int first, int last, int src_len, 
     double u = (i + 0.5 - dst_start) * step;
     if (flip) u = src_len - u;
     out[size_t(i - first)] = std::clamp(int(std::floor(u)), 0, src_len - 1);
+  }
+}
+
+// One row of texels onto the target, the blend and the modulation chosen once per row.
+template <SoftRaster::Blend B, bool kWhiteMod, class Texel>
+void blend_row_as(Rgba* p, int n, Texel texel, Rgba mod) {
+  for (int x = 0; x < n; ++x) {
+    Rgba t = texel(x);
+    if constexpr (B == SoftRaster::Blend::Alpha || B == SoftRaster::Blend::Add) {
+      if (t.a == 0) continue;
+    }
+    if constexpr (!kWhiteMod) t = modulate(t, mod);
+    if constexpr (B == SoftRaster::Blend::Alpha) {
+      // Most texels of walls, sprites and letters are either solid or empty.
+      p[x] = t.a == 255 ? t : blend_alpha(t, p[x]);
+    } else {
+      p[x] = apply(B, t, p[x]);
+    }
+  }
+}
+
+template <class Texel>
+void blend_row(Rgba* p, int n, Texel texel, Rgba mod, SoftRaster::Blend blend) {
+  const bool white = mod == kWhite;
+  switch (blend) {
+    case SoftRaster::Blend::None:
+      return white ? blend_row_as<SoftRaster::Blend::None, true>(p, n, texel, mod)
+                   : blend_row_as<SoftRaster::Blend::None, false>(p, n, texel, mod);
+    case SoftRaster::Blend::Alpha:
+      return white ? blend_row_as<SoftRaster::Blend::Alpha, true>(p, n, texel, mod)
+                   : blend_row_as<SoftRaster::Blend::Alpha, false>(p, n, texel, mod);
+    case SoftRaster::Blend::Add:
+      return white ? blend_row_as<SoftRaster::Blend::Add, true>(p, n, texel, mod)
+                   : blend_row_as<SoftRaster::Blend::Add, false>(p, n, texel, mod);
+    case SoftRaster::Blend::Mod:
+      return white ? blend_row_as<SoftRaster::Blend::Mod, true>(p, n, texel, mod)
+                   : blend_row_as<SoftRaster::Blend::Mod, false>(p, n, texel, mod);
   }
 }
 
@@ -135,30 +172,23 @@ void SoftRaster::copy(const Image& picture, PixelRect src, const PixelRect& dst,
     return;
   }
   thread_local std::vector<int> cols, rows;
-  sample_table(dst.x, dst.w, a.x, a.x + a.w, src.w, flip & kFlipH, cols);
   sample_table(dst.y, dst.h, a.y, a.y + a.h, src.h, flip & kFlipV, rows);
-  const bool white = mod == kWhite;
+  const bool same_width = src.w == dst.w;
+  if (!same_width) sample_table(dst.x, dst.w, a.x, a.x + a.w, src.w, flip & kFlipH, cols);
+  const int skip = a.x - dst.x;  // columns of the picture left of the clip
   for (int y = a.y; y < a.y + a.h; ++y) {
     const Rgba* s =
         picture.pixels().data() + size_t(src.y + rows[size_t(y - a.y)]) * picture.width() + src.x;
     Rgba* p = row(y) + a.x;
-    if (white && blend == Blend::Alpha) {
-      // Walls and sprites: most texels are either solid or empty.
-      for (int x = 0; x < a.w; ++x) {
-        const Rgba t = s[cols[size_t(x)]];
-        if (t.a == 255)
-          p[x] = t;
-        else if (t.a != 0)
-          p[x] = blend_alpha(t, p[x]);
-      }
-      continue;
-    }
-    for (int x = 0; x < a.w; ++x) {
-      Rgba t = s[cols[size_t(x)]];
-      if (t.a == 0 && (blend == Blend::Alpha || blend == Blend::Add)) continue;
-      if (!white) t = modulate(t, mod);
-      p[x] = apply(blend, t, p[x]);
-    }
+    if (!same_width)
+      blend_row(
+          p, a.w, [&](int x) { return s[cols[size_t(x)]]; }, mod, blend);
+    else if (flip & kFlipH)
+      blend_row(
+          p, a.w, [&](int x) { return s[src.w - 1 - skip - x]; }, mod, blend);
+    else
+      blend_row(
+          p, a.w, [&](int x) { return s[skip + x]; }, mod, blend);
   }
 }
 
