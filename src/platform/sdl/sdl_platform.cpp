@@ -72,9 +72,16 @@ bool SdlPlatform::init(const PlatformOptions& options) {
     }
   }
   if (path_ == RenderPath::Software && !init_software()) {
-    fmt::print(stderr, "swivel: cannot draw into the window: {}\n", SDL_GetError());
-    shutdown();
-    return false;
+    // Better any picture than none: the window may still take a GPU renderer.
+    const std::string why = SDL_GetError();
+    if (options.headless || !init_gpu()) {
+      fmt::print(stderr, "swivel: cannot draw into the window: {}\n", why);
+      shutdown();
+      return false;
+    }
+    fmt::print(stderr,
+               "swivel: cannot draw into the window's memory ({}); using the GPU renderer\n", why);
+    path_ = RenderPath::Gpu;
   }
   update_pointer_mapping();
 
