@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/render/light_map.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/render_frame.h"
 #include "platform/sdl/sdl_platform.h"
@@ -138,6 +139,34 @@ void BM_CanvasIntoWindow(benchmark::State& state) {
   SDL_FreeSurface(out);
 }
 
+// The light map of a Christmas race in Marvin's home: its fifteen lights, some off screen.
+void BM_ChristmasLightMap(benchmark::State& state) {
+  RenderFrame f;
+  f.views.push_back({});
+  f.views[0].view.origin = {-20, 0};
+  f.world_tint = {0.42f, 0.41f, 0.69f, 1};
+  const double lights[][4] = {{56, 0.7, 272, 40},   {64, 0.8, 216, 32},  {40, 0.5, 180, 56},
+                              {20, 0.35, 152, 56},  {20, 0.35, 208, 56}, {40, 0.5, 112, 76},
+                              {40, 0.5, 107, 92},   {40, 0.5, 162, 109}, {40, 0.5, 91, 114},
+                              {40, 0.5, 179, 120},  {64, 0.8, 520, 128}, {20, 0.35, 180, 136},
+                              {20, 0.35, 208, 136}, {64, 0.8, 648, 176}, {64, 0.8, 312, 432}};
+  for (const auto& l : lights)
+    f.lights.push_back({{l[2], l[3]}, {1, 0.95f, 0.85f, 1}, l[1], l[0]});
+  LightMap map;
+  Image canvas(320, 180, {120, 100, 80, 255});
+  for (auto _ : state) {
+    // Racers move: the lights are never quite where they were.
+    f.lights[5].position.x += 0.37;
+    map.build(f, 320, 180);
+    map.apply(canvas);
+    benchmark::DoNotOptimize(canvas.pixels().data());
+  }
+}
+
+BENCHMARK(BM_ChristmasLightMap)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CanvasIntoWindow)
     ->Args({1280, 720})
     ->Args({1920, 1080})

@@ -216,6 +216,7 @@ TEST(LightMap, HoldsAmbientPlusLightsClampedToItsRange) {
   EXPECT_NEAR(map.light(20, 25, 0), LightMap::kRange, 0.003);   // 0.25 + 5, clamped
   EXPECT_NEAR(map.light(170, 25, 1), LightMap::kRange, 0.003);  // the right view's copy
   EXPECT_NEAR(map.light(120, 25, 1), 0.5, 0.003);
+  map.pack();
   EXPECT_TRUE(map.has_extra());
 
   // Built again without the light, the whole map is the ambient again.
@@ -223,6 +224,7 @@ TEST(LightMap, HoldsAmbientPlusLightsClampedToItsRange) {
   map.build(f, 200, 50);
   EXPECT_NEAR(map.light(20, 25, 0), 0.25, 0.003);
   EXPECT_NEAR(map.light(170, 25, 1), 0.5, 0.003);
+  map.pack();
   EXPECT_FALSE(map.has_extra());
 }
 

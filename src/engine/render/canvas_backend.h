@@ -101,7 +101,7 @@ class CanvasBackend {
   virtual TextHandle text(int size, const std::string& utf8) = 0;
   virtual void copy_text(const TextHandle& t, const PixelRect& dst, Rgba mod) = 0;
   // Multiplies the canvas by the light map inside its areas.
-  virtual void apply_light(const LightMap& light) = 0;
+  virtual void apply_light(LightMap& light) = 0;
   // Adds the soft glow of the canvas back over it inside the views.
   virtual void glow(double strength, const std::vector<PixelRect>& views) = 0;
   // The frame is complete.

@@ -10,181 +10,166 @@ namespace eng {
 
 namespace {
 
-typedef float Float4 __attribute__((vector_size(16)));
-typedef int Int4 __attribute__((vector_size(16)));
+constexpr unsigned kMaxSteps = 65535;
 
 PixelRect to_rect(const Rect2& r) {
   return {int(std::lround(r.position.x)), int(std::lround(r.position.y)),
           int(std::lround(r.size.x)), int(std::lround(r.size.y))};
 }
 
-// Pixels as their channel bytes, r, g, b, a one after the other.
 uint8_t* bytes(Rgba* p) {
   return reinterpret_cast<uint8_t*>(p);
 }
-const uint8_t* bytes(const Rgba* p) {
-  return reinterpret_cast<const uint8_t*>(p);
+
+// The light in steps as the two factors the GPU blends with, 8-bit: up to 1, and above 1.
+inline unsigned base_factor(unsigned steps, unsigned one) {
+  return (std::min(steps, one) * 255 + one / 2) / one;
+}
+inline unsigned extra_factor(unsigned steps, unsigned one) {
+  return (std::min(std::max(steps, one) - one, one) * 255 + one / 2) / one;
 }
 
-Float4 clamp01(Float4 v) {
-  const Float4 zero{0, 0, 0, 0}, one{1, 1, 1, 1};
-  v = v < zero ? zero : v;
-  return v > one ? one : v;
+// A colour channel times its light, in 16-bit products: multiplied by the light up to 1 (256
+// leaves it as it is), then brightened by the rest, as the GPU's two blends do.
+inline uint8_t lit(uint16_t colour, uint16_t steps) {
+  const uint16_t up_to_one = uint16_t(std::min<uint16_t>(steps, 4096) >> 4);
+  const uint16_t above =
+      uint16_t((std::min<uint16_t>(std::max<uint16_t>(steps, 4096), 8192) - 4096) >> 4);
+  const uint16_t c = uint16_t(colour * up_to_one + 128) >> 8;
+  const uint16_t v = uint16_t(c + (uint16_t(c * above + 128) >> 8));
+  return uint8_t(std::min<uint16_t>(v, 255));
 }
 
-// Both stored pictures of one pixel's light: up to 1, and above 1.
-void store(Float4 light, Rgba& base, Rgba& extra, bool& any_extra) {
-  const Float4 scale{255, 255, 255, 255}, half{0.5f, 0.5f, 0.5f, 0.5f}, one{1, 1, 1, 1};
-  const Int4 b = __builtin_convertvector(clamp01(light) * scale + half, Int4);
-  const Int4 e = __builtin_convertvector(clamp01(light - one) * scale + half, Int4);
-  base = {uint8_t(b[0]), uint8_t(b[1]), uint8_t(b[2]), 255};
-  extra = {uint8_t(e[0]), uint8_t(e[1]), uint8_t(e[2]), 0};
-  any_extra = any_extra || (e[0] | e[1] | e[2]) != 0;
-}
-
-// Where one light reaches in a row: [x0, x1) and its row distance, or false.
-struct Reach {
-  int x0, x1;
-  float dy;  // in radii
-};
-
-bool reach(Vec2 c, double r, int y, const PixelRect& area, Reach& out) {
-  const double dy = (y + 0.5 - c.y) / r;
-  if (dy * dy >= 1.0) return false;
-  const double half = std::sqrt(1.0 - dy * dy) * r;
-  out.x0 = std::max(area.x, int(std::floor(c.x - half)));
-  out.x1 = std::min(area.x + area.w, int(std::ceil(c.x + half)));
-  out.dy = float(dy);
-  return out.x1 > out.x0;
+// Where a disc reaches in a row: [x0, x1) and the row's distance from the centre in radii.
+bool reach(double cx, double cy, double r, int y, const PixelRect& area, int& x0, int& x1,
+           float& dy) {
+  const double d = (y + 0.5 - cy) / r;
+  if (d * d >= 1.0) return false;
+  const double half = std::sqrt(1.0 - d * d) * r;
+  x0 = std::max(area.x, int(std::floor(cx - half)));
+  x1 = std::min(area.x + area.w, int(std::ceil(cx + half)));
+  dy = float(d);
+  return x1 > x0;
 }
 
 }  // namespace
 
 double LightMap::light(int x, int y, int channel) const {
-  if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
-  const size_t i = size_t(y) * w_ + x;
-  return double(bytes(&base_[i])[channel] + bytes(&extra_[i])[channel]) / 255.0;
-}
-
-void LightMap::reset(const Rgba& base, const Rgba& extra) {
-  std::fill(base_.begin(), base_.end(), base);
-  std::fill(extra_.begin(), extra_.end(), extra);
-  for (Span& s : spans_)
-    s = {};
+  for (const PixelRect& a : areas_) {
+    if (x < a.x || y < a.y || x >= a.x + a.w || y >= a.y + a.h) continue;
+    const unsigned steps = sum_[(size_t(y) * w_ + x) * 4 + channel];
+    return double(std::min(steps, unsigned(kOne * kRange))) / kOne;
+  }
+  return 0;
 }
 
 void LightMap::build(const RenderFrame& frame, int canvas_w, int canvas_h) {
-  const Float4 ambient{frame.world_tint.r, frame.world_tint.g, frame.world_tint.b, 1.0f};
-  Rgba ambient_base, ambient_extra;
-  bool ambient_over = false;
-  store(ambient, ambient_base, ambient_extra, ambient_over);
-  if (canvas_w != w_ || canvas_h != h_) {
-    w_ = canvas_w;
-    h_ = canvas_h;
-    base_.assign(size_t(w_) * h_, ambient_base);
-    extra_.assign(size_t(w_) * h_, ambient_extra);
-    spans_.assign(size_t(h_), Span{});
-    row_.resize(size_t(w_));
-    ambient_ = ambient_base;
-    ambient_extra_ = ambient_extra;
-  }
-  // Outside the lit spans every pixel holds the ambient: only what changed is written again.
-  if (!(ambient_base == ambient_) || !(ambient_extra == ambient_extra_))
-    reset(ambient_base, ambient_extra);
-  ambient_ = ambient_base;
-  ambient_extra_ = ambient_extra;
-  has_extra_ = ambient_over;
+  w_ = canvas_w;
+  h_ = canvas_h;
+  sum_.resize(size_t(w_) * h_ * 4);
+  fade_.resize(size_t(w_));
+  auto steps = [](double light) { return uint16_t(std::clamp(light, 0.0, kRange) * kOne + 0.5); };
+  ambient_[0] = steps(frame.world_tint.r);
+  ambient_[1] = steps(frame.world_tint.g);
+  ambient_[2] = steps(frame.world_tint.b);
+  ambient_[3] = kOne;
 
-  std::vector<PixelRect> areas;
-  std::vector<Placed>& placed = placed_;
-  placed.clear();
+  areas_.clear();
+  placed_.clear();
   const PixelRect canvas{0, 0, w_, h_};
   for (const RenderView& view : frame.views) {
     const PixelRect area = to_rect(view.screen_rect).intersect(canvas);
     if (area.empty()) continue;
-    areas.push_back(area);
+    areas_.push_back(area);
     Transform2 base = view.view;
     base.origin += view.screen_rect.position;
     const double view_scale = base.x.length();
     for (const RenderLight& light : frame.lights) {
       const double r = light.radius * view_scale;
       if (r <= 0 || light.energy <= 0) continue;
-      const float e = float(light.energy);
-      placed.push_back({base.xform(light.position), r,
-                        Float4{light.color.r * e, light.color.g * e, light.color.b * e, 0},
-                        areas.size() - 1});
+      auto colour = [&](float c) {
+        return unsigned(std::min(double(kMaxSteps), std::max(0.0, c * light.energy * kOne)));
+      };
+      const Vec2 c = base.xform(light.position);
+      placed_.push_back({c.x,
+                         c.y,
+                         r,
+                         {colour(light.color.r), colour(light.color.g), colour(light.color.b)},
+                         areas_.size() - 1});
     }
   }
-  if (areas != areas_) reset(ambient_base, ambient_extra);
-  areas_ = std::move(areas);
 
-  for (int y = 0; y < h_; ++y) {
-    // The span this row's lights reach; the rest of the row keeps the ambient.
-    Span lit{};
-    Reach rr;
-    if (ambient_over) lit = {0, w_};  // a tint brighter than daylight: every pixel counts
-    for (const Placed& p : placed) {
-      if (!reach(p.centre, p.radius, y, areas_[p.area], rr)) continue;
-      lit.x0 = lit.x1 > lit.x0 ? std::min(lit.x0, rr.x0) : rr.x0;
-      lit.x1 = std::max(lit.x1, rr.x1);
+  const uint64_t ambient_pixel = uint64_t(ambient_[0]) | uint64_t(ambient_[1]) << 16 |
+                                 uint64_t(ambient_[2]) << 32 | uint64_t(ambient_[3]) << 48;
+  for (const PixelRect& area : areas_) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      auto* row = reinterpret_cast<uint64_t*>(&sum_[size_t(y) * w_ * 4]);
+      std::fill(row + area.x, row + area.x + area.w, ambient_pixel);
     }
-    Span& old = spans_[size_t(y)];
-    Rgba* b = base_.data() + size_t(y) * w_;
-    Rgba* x = extra_.data() + size_t(y) * w_;
-    for (int i = old.x0; i < old.x1; ++i) {
-      if (i >= lit.x0 && i < lit.x1) continue;
-      b[i] = ambient_base;
-      x[i] = ambient_extra;
-    }
-    old = lit;
-    if (lit.x1 <= lit.x0) continue;
-    Float4* sum = row_.data();
-    for (int i = lit.x0; i < lit.x1; ++i)
-      sum[i] = ambient;
-    for (const Placed& p : placed) {
-      if (!reach(p.centre, p.radius, y, areas_[p.area], rr)) continue;
+  }
+  for (const Placed& p : placed_) {
+    const PixelRect& area = areas_[p.area];
+    const int y0 = std::max(area.y, int(std::floor(p.cy - p.radius)));
+    const int y1 = std::min(area.y + area.h, int(std::ceil(p.cy + p.radius)));
+    const float inv_r = float(1.0 / p.radius);
+    const unsigned cr = p.colour[0], cg = p.colour[1], cb = p.colour[2];
+    for (int y = y0; y < y1; ++y) {
+      int x0 = 0, x1 = 0;
+      float dy = 0;
+      if (!reach(p.cx, p.cy, p.radius, y, area, x0, x1, dy)) continue;
       // A soft disc: full at the centre, falling off smoothly to nothing at the rim.
-      const float inv_r = float(1.0 / p.radius), cx = float(p.centre.x);
-      const float dy2 = rr.dy * rr.dy;
-      for (int i = rr.x0; i < rr.x1; ++i) {
-        const float dx = (float(i) + 0.5f - cx) * inv_r;
-        const float fade = std::max(0.0f, 1.0f - std::sqrt(dx * dx + dy2));
-        sum[i] += p.colour * (fade * fade);
+      const float start = (float(x0) + 0.5f - float(p.cx)) * inv_r, dy2 = dy * dy;
+      const int n = x1 - x0;
+      int* k = fade_.data();
+      for (int i = 0; i < n; ++i) {
+        const float dx = start + float(i) * inv_r;
+        const float d = 1.0f - std::sqrt(dx * dx + dy2);
+        const float fade = d > 0.0f ? d : 0.0f;
+        k[i] = int(fade * fade * 4096.0f + 0.5f);  // 0 to 4096
+      }
+      uint16_t* px = &sum_[(size_t(y) * w_ + x0) * 4];
+      for (int i = 0; i < n; ++i, px += 4) {
+        const unsigned ki = unsigned(k[i]);
+        px[0] = uint16_t(std::min(px[0] + ((ki * cr) >> 12), kMaxSteps));
+        px[1] = uint16_t(std::min(px[1] + ((ki * cg) >> 12), kMaxSteps));
+        px[2] = uint16_t(std::min(px[2] + ((ki * cb) >> 12), kMaxSteps));
       }
     }
-    for (int i = lit.x0; i < lit.x1; ++i)
-      store(sum[i], b[i], x[i], has_extra_);
   }
 }
 
 void LightMap::apply(Image& canvas) const {
   if (canvas.width() != w_ || canvas.height() != h_) return;
-  const Rgba amb = ambient_;
   for (const PixelRect& area : areas_) {
     for (int y = area.y; y < area.y + area.h; ++y) {
-      Rgba* c = canvas.pixels().data() + size_t(y) * w_;
-      const Span& lit = spans_[size_t(y)];
-      const int x0 = std::clamp(lit.x0, area.x, area.x + area.w);
-      const int x1 = std::clamp(lit.x1, x0, area.x + area.w);
-      // Ambient only on both sides of the lit span (never brighter than daylight there).
-      for (int i = area.x; i < x0; ++i)
-        c[i] = blend_mod(amb, c[i]);
-      for (int i = x1; i < area.x + area.w; ++i)
-        c[i] = blend_mod(amb, c[i]);
-      uint8_t* cb = bytes(c + x0);
-      const uint8_t* b = bytes(base_.data() + size_t(y) * w_ + x0);
-      const uint8_t* e = bytes(extra_.data() + size_t(y) * w_ + x0);
-      const int n = (x1 - x0) * 4;
-      // Multiplied by the light up to 1, then brightened by the rest.
-      for (int i = 0; i < n; ++i)
-        cb[i] = mul8(cb[i], b[i]);
-      if (!has_extra_) continue;
-      for (int i = 0; i < n; ++i) {
-        const unsigned v = cb[i] + mul8(cb[i], e[i]);
-        cb[i] = uint8_t(v > 255 ? 255 : v);
+      uint8_t* c = bytes(canvas.pixels().data() + size_t(y) * w_);
+      const uint16_t* l = &sum_[size_t(y) * w_ * 4];
+      const int end = (area.x + area.w) * 4;
+      for (int i = area.x * 4; i < end; ++i)
+        c[i] = lit(c[i], l[i]);
+    }
+  }
+}
+
+void LightMap::pack() {
+  base_.resize(size_t(w_) * h_);
+  extra_.resize(size_t(w_) * h_);
+  unsigned any = 0;
+  for (const PixelRect& area : areas_) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
+      uint8_t* b = bytes(base_.data() + size_t(y) * w_);
+      uint8_t* e = bytes(extra_.data() + size_t(y) * w_);
+      const uint16_t* l = &sum_[size_t(y) * w_ * 4];
+      const int end = (area.x + area.w) * 4;
+      for (int i = area.x * 4; i < end; ++i) {
+        b[i] = uint8_t(base_factor(l[i], kOne));
+        // The extra picture's alpha is 0: the GPU's blend leaves the canvas's alpha alone.
+        e[i] = (i & 3) == 3 ? 0 : uint8_t(extra_factor(l[i], kOne));
+        any |= e[i];
       }
     }
   }
+  has_extra_ = any != 0;
 }
 
 }  // namespace eng

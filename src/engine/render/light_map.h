@@ -16,9 +16,10 @@ struct RenderFrame;
 // lit = colour × (ambient + light), clamped per channel. A white light on a red sweater makes
 // a brighter red, never pink or white, and on black it shows nothing.
 //
-// Kept as two 8-bit pictures in the canvas's byte order, ready to upload as textures: the light
-// up to 1 (255 leaves a colour exactly as it is) and what a light adds above that (255: twice
-// the colour), so a light can brighten a colour beyond its daylight value.
+// Applied as two 8-bit factors: the light up to 1 (255 leaves a colour exactly as it is) and
+// what a light adds above that (255: twice the colour), so a light can brighten a colour beyond
+// its daylight value. The CPU applies them straight from the sums; `pack()` makes the two
+// pictures the GPU blends with the same products.
 class LightMap {
  public:
   // The most light a pixel can get.
@@ -30,41 +31,36 @@ class LightMap {
   int height() const { return h_; }
   // The view rectangles: only there is the world lit.
   const std::vector<PixelRect>& areas() const { return areas_; }
-  // RGBA bytes row by row: the light up to 1 (alpha 255), and the light above 1 (alpha 0).
-  const std::vector<Rgba>& base() const { return base_; }
-  const std::vector<Rgba>& extra() const { return extra_; }
-  // Whether any pixel gets more than 1.
-  bool has_extra() const { return has_extra_; }
   // The light at a pixel, 1.0 being the colour as it is.
   double light(int x, int y, int channel) const;
 
-  // Multiplies the RGBA canvas inside the areas, clamped per channel: the same two steps the
-  // GPU blends.
+  // Multiplies the RGBA canvas inside the areas, clamped per channel.
   void apply(Image& canvas) const;
 
+  // The two factors as RGBA pictures of canvas size, row by row: the light up to 1 (alpha 255)
+  // and the light above 1 (alpha 0). Inside the areas only.
+  void pack();
+  const std::vector<Rgba>& base() const { return base_; }
+  const std::vector<Rgba>& extra() const { return extra_; }
+  // Whether any pixel gets more than 1 (known after pack()).
+  bool has_extra() const { return has_extra_; }
+
  private:
-  // The r, g, b and a spare value of one pixel's light, handled as one.
-  typedef float Float4 __attribute__((vector_size(16)));
-  // The pixels of a row that some light reaches; elsewhere the light is the ambient.
-  struct Span {
-    int x0 = 0, x1 = 0;
-  };
+  // Light in steps of 1/4096.
+  static constexpr unsigned kOne = 4096;
   struct Placed {
-    Vec2 centre;  // on the canvas
-    double radius;
-    Float4 colour;  // times the energy
+    double cx, cy, radius;  // on the canvas
+    unsigned colour[3];     // colour × energy in steps, 0 to kOne × kRange
     size_t area;
   };
 
-  void reset(const Rgba& base, const Rgba& extra);
-
   int w_ = 0, h_ = 0;
   std::vector<PixelRect> areas_;
-  std::vector<Span> spans_;  // by row, as last stored
   std::vector<Placed> placed_;
-  std::vector<Float4> row_;  // one row's sums while building
+  std::vector<uint16_t> sum_;  // r, g, b and a spare kOne per pixel, inside the areas
+  std::vector<int> fade_;      // one disc's strength along a row, in 4096ths
+  uint16_t ambient_[4] = {kOne, kOne, kOne, kOne};
   std::vector<Rgba> base_, extra_;
-  Rgba ambient_{255, 255, 255, 255}, ambient_extra_{0, 0, 0, 0};
   bool has_extra_ = false;
 };
 

@@ -7,6 +7,13 @@
 
 namespace eng {
 
+namespace {
+
+// Pictures from this many pixels on are drawn by their runs.
+constexpr int kRunsFrom = 128 * 128;
+
+}  // namespace
+
 SoftBackend::SoftBackend(int canvas_w, int canvas_h, TextRasterizer text)
     : CanvasBackend(canvas_w, canvas_h),
       canvas_(canvas_w, canvas_h, {0, 0, 0, 255}),
@@ -56,6 +63,9 @@ bool SoftBackend::picture(TextureId id, PictureInfo& out) {
     k.version = version;
     k.opaque = std::all_of(img->pixels().begin(), img->pixels().end(),
                            [](const Rgba& p) { return p.a == 255; });
+    k.runs.reset();
+    if (!k.opaque && img->width() * img->height() >= kRunsFrom)
+      k.runs = std::make_unique<PictureRuns>(*img);
   }
   out = {img->width(), img->height(), k.opaque};
   return true;
@@ -63,9 +73,13 @@ bool SoftBackend::picture(TextureId id, PictureInfo& out) {
 
 void SoftBackend::copy(TextureId id, const PixelRect& src, const PixelRect& dst, Rgba mod,
                        bool blend, int flip) {
-  if (const Image* img = pictures().image(id))
-    raster_.copy(*img, src, dst, mod, blend ? SoftRaster::Blend::Alpha : SoftRaster::Blend::None,
-                 flip);
+  const Image* img = pictures().image(id);
+  if (!img) return;
+  // picture() came first this frame, so the runs are those of this version.
+  const PictureRuns* runs =
+      size_t(id) <= known_.size() ? known_[size_t(id - 1)].runs.get() : nullptr;
+  raster_.copy(*img, src, dst, mod, blend ? SoftRaster::Blend::Alpha : SoftRaster::Blend::None,
+               flip, runs);
 }
 
 void SoftBackend::copy_rotated(TextureId id, const PixelRect& src, const Rect2& dst, double degrees,
@@ -91,7 +105,7 @@ void SoftBackend::copy_text(const TextHandle& t, const PixelRect& dst, Rgba mod)
   if (img) raster_.copy(*img, {0, 0, t.w, t.h}, dst, mod, SoftRaster::Blend::Alpha, kFlipNone);
 }
 
-void SoftBackend::apply_light(const LightMap& light) {
+void SoftBackend::apply_light(LightMap& light) {
   light.apply(canvas_);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "engine/render/canvas_backend.h"
 #include "engine/render/fonts.h"
+#include "engine/render/picture_runs.h"
 #include "engine/render/soft_glow.h"
 #include "engine/render/soft_raster.h"
 #include "engine/render/text_cache.h"
@@ -41,7 +43,7 @@ class SoftBackend : public CanvasBackend {
                     bool blend, int flip) override;
   TextHandle text(int size, const std::string& utf8) override;
   void copy_text(const TextHandle& t, const PixelRect& dst, Rgba mod) override;
-  void apply_light(const LightMap& light) override;
+  void apply_light(LightMap& light) override;
   void glow(double strength, const std::vector<PixelRect>& views) override;
   void end() override {}
 
@@ -50,6 +52,7 @@ class SoftBackend : public CanvasBackend {
     uint32_t version = 0;
     bool seen = false;
     bool opaque = false;
+    std::unique_ptr<PictureRuns> runs;  // for the big pictures (layers of a whole map)
   };
 
   Image canvas_;

@@ -157,7 +157,7 @@ void SoftRaster::fill_triangle(Vec2 a, Vec2 b, Vec2 c, Rgba colour) {
 }
 
 void SoftRaster::copy(const Image& picture, PixelRect src, const PixelRect& dst, Rgba mod,
-                      Blend blend, int flip) {
+                      Blend blend, int flip, const PictureRuns* runs) {
   if (!clip_source(picture, src) || dst.empty()) return;
   const PixelRect a = dst.intersect(clip_);
   if (a.empty()) return;
@@ -169,6 +169,10 @@ void SoftRaster::copy(const Image& picture, PixelRect src, const PixelRect& dst,
                       src.x + (a.x - dst.x);
       std::memcpy(row(y) + a.x, s, size_t(a.w) * sizeof(Rgba));
     }
+    return;
+  }
+  if (plain && blend == Blend::Alpha && runs) {
+    copy_runs(picture, src, dst, a, *runs);
     return;
   }
   thread_local std::vector<int> cols, rows;
@@ -189,6 +193,27 @@ void SoftRaster::copy(const Image& picture, PixelRect src, const PixelRect& dst,
     else
       blend_row(
           p, a.w, [&](int x) { return s[skip + x]; }, mod, blend);
+  }
+}
+
+void SoftRaster::copy_runs(const Image& picture, const PixelRect& src, const PixelRect& dst,
+                           const PixelRect& a, const PictureRuns& runs) {
+  // Picture columns [from, to) land on the target from column a.x.
+  const int from = src.x + (a.x - dst.x), to = from + a.w, shift = a.x - from;
+  for (int y = a.y; y < a.y + a.h; ++y) {
+    const int py = src.y + (y - dst.y);
+    const Rgba* s = picture.pixels().data() + size_t(py) * picture.width();
+    Rgba* p = row(y);
+    for (const PictureRuns::Run* r = runs.begin(py); r != runs.end(py); ++r) {
+      const int x0 = std::max(r->x0, from), x1 = std::min(r->x1, to);
+      if (x0 >= x1 || r->kind == PictureRuns::Kind::Empty) continue;
+      if (r->kind == PictureRuns::Kind::Solid) {
+        std::memcpy(p + x0 + shift, s + x0, size_t(x1 - x0) * sizeof(Rgba));
+        continue;
+      }
+      for (int x = x0; x < x1; ++x)
+        p[x + shift] = blend_alpha(s[x], p[x + shift]);
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/math/rect2.h"
 #include "engine/render/canvas_backend.h"
 #include "engine/render/image.h"
+#include "engine/render/picture_runs.h"
 
 namespace eng {
 
@@ -27,14 +28,18 @@ class SoftRaster {
   void fill_quad(const Vec2 (&corners)[4], Rgba c);
   void fill_triangle(Vec2 a, Vec2 b, Vec2 c, Rgba colour);
 
-  // `src` pixels of `picture` into `dst`, scaled, flipped and modulated by `mod`.
+  // `src` pixels of `picture` into `dst`, scaled, flipped and modulated by `mod`. With the
+  // picture's runs, a plain blended copy (same size, not flipped, not modulated) skips its
+  // empty parts and copies its solid parts whole.
   void copy(const Image& picture, PixelRect src, const PixelRect& dst, Rgba mod, Blend blend,
-            int flip);
+            int flip, const PictureRuns* runs = nullptr);
   // The same turned by `degrees` (clockwise on screen) around the centre of `dst`.
   void copy_rotated(const Image& picture, PixelRect src, const Rect2& dst, double degrees, Rgba mod,
                     Blend blend, int flip);
 
  private:
+  void copy_runs(const Image& picture, const PixelRect& src, const PixelRect& dst,
+                 const PixelRect& clipped, const PictureRuns& runs);
   Rgba* row(int y) { return target_.pixels().data() + size_t(y) * target_.width(); }
 
   Image& target_;

@@ -237,7 +237,8 @@ void CanvasRenderer::copy_text(const TextHandle& t, const PixelRect& dst, Rgba m
   SDL_RenderCopy(r_, tex, nullptr, &d);
 }
 
-void CanvasRenderer::apply_light(const LightMap& light) {
+void CanvasRenderer::apply_light(LightMap& light) {
+  light.pack();
   if (light_ && (light_blend_ok_ || !light.has_extra())) {
     SDL_UpdateTexture(light_, nullptr, light.base().data(), light.width() * 4);
     if (light.has_extra())

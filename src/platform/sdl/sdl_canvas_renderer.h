@@ -56,7 +56,7 @@ class CanvasRenderer : public CanvasBackend {
                     bool blend, int flip) override;
   TextHandle text(int size, const std::string& utf8) override;
   void copy_text(const TextHandle& t, const PixelRect& dst, Rgba mod) override;
-  void apply_light(const LightMap& light) override;
+  void apply_light(LightMap& light) override;
   void glow(double strength, const std::vector<PixelRect>& views) override;
   void end() override;
 
