@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <typeinfo>
-#include <unordered_map>
 
 #include "engine/core/node2d.h"
 #include "engine/core/scene_tree.h"
@@ -54,10 +54,7 @@ enum Role : unsigned {
   kLight = 128,
 };
 
-unsigned roles_of(const Node* n) {
-  thread_local std::unordered_map<const std::type_info*, unsigned> by_class;
-  const std::type_info* type = &typeid(*n);
-  if (auto it = by_class.find(type); it != by_class.end()) return it->second;
+unsigned roles_uncached(const Node* n) {
   unsigned r = 0;
   if (dynamic_cast<const CanvasLayer*>(n)) r |= kLayer;
   if (dynamic_cast<const ViewportView*>(n)) r |= kViewport;
@@ -67,8 +64,21 @@ unsigned roles_of(const Node* n) {
   if (dynamic_cast<const Camera2D*>(n)) r |= kCamera;
   if (dynamic_cast<const CanvasModulate*>(n)) r |= kTint;
   if (dynamic_cast<const PointLight2D*>(n)) r |= kLight;
-  by_class.emplace(type, r);
   return r;
+}
+
+unsigned roles_of(const Node* n) {
+  // A few dozen classes make up a scene: a small table by the class's type information, one
+  // slot per hash, is enough (a class that loses its slot is only worked out again).
+  struct Slot {
+    const std::type_info* type = nullptr;
+    unsigned roles = 0;
+  };
+  thread_local Slot slots[256];
+  const std::type_info* type = &typeid(*n);
+  Slot& slot = slots[(reinterpret_cast<uintptr_t>(type) >> 4) & 255];
+  if (slot.type != type) slot = {type, roles_uncached(n)};
+  return slot.roles;
 }
 
 double sort_y(const Node* n) {
