@@ -29,14 +29,17 @@ inline unsigned extra_factor(unsigned steps, unsigned one) {
   return (std::min(std::max(steps, one) - one, one) * 255 + one / 2) / one;
 }
 
-// A colour channel times its light, in 16-bit products: multiplied by the light up to 1 (256
-// leaves it as it is), then brightened by the rest, as the GPU's two blends do.
-inline uint8_t lit(uint16_t colour, uint16_t steps) {
+// A colour channel times the light up to 1 (256 leaves it as it is), in a 16-bit product.
+inline uint8_t dimmed(uint16_t colour, uint16_t steps) {
   const uint16_t up_to_one = uint16_t(std::min<uint16_t>(steps, 4096) >> 4);
+  return uint8_t(uint16_t(colour * up_to_one + 128) >> 8);
+}
+
+// The same brightened by the light above 1, clamped: the GPU's second blend.
+inline uint8_t brightened(uint16_t colour, uint16_t steps) {
   const uint16_t above =
       uint16_t((std::min<uint16_t>(std::max<uint16_t>(steps, 4096), 8192) - 4096) >> 4);
-  const uint16_t c = uint16_t(colour * up_to_one + 128) >> 8;
-  const uint16_t v = uint16_t(c + (uint16_t(c * above + 128) >> 8));
+  const uint16_t v = uint16_t(colour + (uint16_t(colour * above + 128) >> 8));
   return uint8_t(std::min<uint16_t>(v, 255));
 }
 
@@ -145,8 +148,15 @@ void LightMap::apply(Image& canvas) const {
       uint8_t* c = bytes(canvas.pixels().data() + size_t(y) * w_);
       const uint16_t* l = &sum_[size_t(y) * w_ * 4];
       const int end = (area.x + area.w) * 4;
+      // Most of a row is lit less than daylight: the second step only where some light is more.
+      uint16_t brightest = 0;
+      for (int i = area.x * 4; i < end; ++i) {
+        c[i] = dimmed(c[i], l[i]);
+        brightest = std::max(brightest, l[i]);
+      }
+      if (brightest <= kOne) continue;
       for (int i = area.x * 4; i < end; ++i)
-        c[i] = lit(c[i], l[i]);
+        c[i] = brightened(c[i], l[i]);
     }
   }
 }
