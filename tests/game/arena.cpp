@@ -1,6 +1,7 @@
 #include "arena.h"
 
 #include "engine/core/scene_registry.h"
+#include "game/player/player_pre0_2_2.h"
 
 namespace arena {
 
@@ -23,7 +24,7 @@ eng::Vec2 chair_start(int chair_id) {
   return {60.0 + 40.0 * chair_id, 40.0};
 }
 
-std::unique_ptr<eng::Node> make_arena() {
+std::unique_ptr<eng::Node> make_arena(bool earlier_players) {
   auto root = std::make_unique<ArenaRoot>("Arena");
   auto* walls = root->add<eng::Node2D>("Walls");
   headless::add_room_walls(
@@ -33,7 +34,11 @@ std::unique_ptr<eng::Node> make_arena() {
   auto* racers = root->add<eng::Node2D>("YSort");
   racers->y_sort = true;
   for (int id : {1, 2}) {
-    auto p = game::make_player(id);
+    std::unique_ptr<game::Player> p;
+    if (earlier_players)
+      p = game::make_player_pre0_2_2(id);
+    else
+      p = game::make_player(id);
     p->position = id == 1 ? kPlayer1Start : kPlayer2Start;
     racers->add_child(std::move(p));
   }
@@ -48,6 +53,7 @@ std::unique_ptr<eng::Node> make_arena() {
 void register_scene() {
   static const bool done = [] {
     eng::scenes().add(kSceneName, [] { return make_arena(); });
+    eng::scenes().add(kEarlierSceneName, [] { return make_arena(true); });
     return true;
   }();
   (void)done;
@@ -69,8 +75,8 @@ void Arena::TearDown() {
   std::filesystem::remove_all(dir);
 }
 
-void Arena::start() {
-  ASSERT_TRUE(tree.start_scene(kSceneName));
+void Arena::start(bool earlier_players) {
+  ASSERT_TRUE(tree.start_scene(earlier_players ? kEarlierSceneName : kSceneName));
 }
 
 void Arena::press(const std::string& action, double strength) {

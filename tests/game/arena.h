@@ -20,6 +20,8 @@
 namespace arena {
 
 inline constexpr const char* kSceneName = "Test/Arena";
+// The same room with both players on the earlier revision of the racer.
+inline constexpr const char* kEarlierSceneName = "Test/Arena/Player_pre0.2.2";
 inline constexpr eng::Vec2 kPlayer1Start{40, 100};
 inline constexpr eng::Vec2 kPlayer2Start{40, 140};
 eng::Vec2 chair_start(int chair_id);
@@ -28,7 +30,7 @@ eng::Vec2 chair_start(int chair_id);
 void register_scene();
 
 // The room itself. Its start-up, like every level's, puts all seven racers on foot.
-std::unique_ptr<eng::Node> make_arena();
+std::unique_ptr<eng::Node> make_arena(bool earlier_players = false);
 
 // A fresh run (its own user data folder, the physics world, the default controls) with the
 // arena as the current scene.
@@ -38,7 +40,7 @@ class Arena : public headless::Run {
   void TearDown() override;
 
   // Builds the scene; tests that change the run choices (chair types, settings) do so first.
-  void start();
+  void start(bool earlier_players = false);
   void press(const std::string& action, double strength = 1.0);
   void release(const std::string& action);
   // One press of an action, seen by exactly one physics step.

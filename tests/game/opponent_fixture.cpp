@@ -2,6 +2,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/scene_registry.h"
+#include "game/enemies/opponent_blend_space_backup.h"
+#include "game/enemies/opponent_blend_space_pre0_3_1_5.h"
 
 namespace opponent_room {
 
@@ -49,8 +51,20 @@ eng::Path2D* Content::add_line(const std::string& name, const std::vector<eng::V
   return path;
 }
 
-game::OpponentBlendSpace* Content::add_opponent(int id, eng::Vec2 at, eng::Path2D* line) {
-  auto o = game::make_opponent(id);
+game::OpponentBlendSpace* Content::add_opponent(int id, eng::Vec2 at, eng::Path2D* line,
+                                                Kind kind) {
+  std::unique_ptr<game::OpponentBlendSpace> o;
+  switch (kind) {
+    case Kind::Current:
+      o = game::make_opponent(id);
+      break;
+    case Kind::Pre0_3_1_5:
+      o = game::make_opponent_pre0_3_1_5(id);
+      break;
+    case Kind::Backup:
+      o = game::make_opponent_backup(id);
+      break;
+  }
   o->position = at;
   o->raceLineEasy = o->raceLineNormal = o->raceLineHard = line;
   return static_cast<game::OpponentBlendSpace*>(racers.add_child(std::move(o)));

@@ -21,6 +21,9 @@ namespace opponent_room {
 
 inline constexpr const char* kSceneName = "Test/OpponentRoom";
 
+// The current opponent or one of its earlier revisions.
+enum class Kind { Current, Pre0_3_1_5, Backup };
+
 // What the racers' layer and the room hold; called on every build (a restart too).
 struct Content {
   eng::Node2D& room;
@@ -29,7 +32,8 @@ struct Content {
   eng::Path2D* add_line(const std::string& name, const std::vector<eng::Vec2>& points,
                         bool open = false);
   // An opponent riding `line` on every difficulty (nullptr: no line at all).
-  game::OpponentBlendSpace* add_opponent(int id, eng::Vec2 at, eng::Path2D* line = nullptr);
+  game::OpponentBlendSpace* add_opponent(int id, eng::Vec2 at, eng::Path2D* line = nullptr,
+                                         Kind kind = Kind::Current);
   game::Desk_chair* add_chair(int chair_id, eng::Vec2 at);
   // A wall block of the given centre and half size.
   void add_wall(eng::Vec2 centre, eng::Vec2 half);

@@ -16,8 +16,9 @@ using game::Player;
 constexpr double kDt = 1.0 / 60.0;
 
 // What each chair type gives a racer with the default tuning on a dry floor: the numbers the
-// chair-select screen promises.
+// chair-select screen promises, and those of the earlier revision of the racer.
 struct HandlingRow {
+  bool earlier;
   int type;
   double top_speed;
   double accel_slow, accel_fast;
@@ -27,14 +28,22 @@ struct HandlingRow {
   int chair_power;
 };
 
+// The earlier racer has no push power of its own (always 3), and on water keeps its type's grip
+// (50, 50, 100, 70, 50, 50) for as long as it is wet.
 // clang-format off
 constexpr HandlingRow kRows[] = {
-    {0, 90, 400, 320, 150,  50,  40, 50,  600,  3},
-    {1, 87, 500, 420, 175, 150, 140, 75,  800,  2},
-    {2, 97, 320, 240, 130,  20,   0, 30,  500,  5},
-    {3, 87, 375, 295, 175,  55,  39, 75,  200, 10},
-    {4, 93, 480, 400, 125, 105, 100, 25, 1200,  1},
-    {5, 90, 400, 320, 150,  50,  40, 50,  600,  3},
+    {false, 0, 90, 400, 320, 150,  50,  40,  50,  600,  3},
+    {false, 1, 87, 500, 420, 175, 150, 140,  75,  800,  2},
+    {false, 2, 97, 320, 240, 130,  20,   0,  30,  500,  5},
+    {false, 3, 87, 375, 295, 175,  55,  39,  75,  200, 10},
+    {false, 4, 93, 480, 400, 125, 105, 100,  25, 1200,  1},
+    {false, 5, 90, 400, 320, 150,  50,  40,  50,  600,  3},
+    {true,  0, 90, 400, 320, 150,  50,  40,  50,  600,  3},
+    {true,  1, 85, 500, 420, 200, 150, 140, 100,  700,  3},
+    {true,  2, 98, 320, 240, 200,  20,   0, 100,  500,  3},
+    {true,  3, 85, 350, 270, 200,  20,   6, 100,  300,  3},
+    {true,  4, 95, 500, 420, 100, 150, 140,   0, 1200,  3},
+    {true,  5, 90, 400, 320, 150,  50,  40,  50,  600,  3},
 };
 // clang-format on
 
@@ -43,7 +52,7 @@ class ChairHandling : public Arena, public ::testing::WithParamInterface<Handlin
   void SetUp() override {
     Arena::SetUp();
     stats->chairType[0] = GetParam().type;
-    start();
+    start(GetParam().earlier);
     allow_movement();
     step();
   }
@@ -112,7 +121,8 @@ TEST_P(ChairHandling, PushValuesFollowTheType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, ChairHandling, ::testing::ValuesIn(kRows), [](const auto& row) {
-  return std::string(game::kChairTypes[size_t(row.param.type)].name);
+  return std::string(game::kChairTypes[size_t(row.param.type)].name) +
+         (row.param.earlier ? "_pre0_2_2" : "");
 });
 
 class Handling : public arena::MovingArena {};

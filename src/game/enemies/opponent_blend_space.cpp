@@ -61,7 +61,11 @@ std::string opponent_name(int id) {
              : "Opponent" + std::to_string(id - OpponentBlendSpace::kFirstOpponentId + 1);
 }
 
-OpponentBlendSpace::OpponentBlendSpace(std::string name) : eng::KinematicBody2D(std::move(name)) {
+OpponentBlendSpace::OpponentBlendSpace(std::string name)
+    : OpponentBlendSpace(std::move(name), OpponentRules{}) {}
+
+OpponentBlendSpace::OpponentBlendSpace(std::string name, const OpponentRules& rules)
+    : eng::KinematicBody2D(std::move(name)), rules_(rules) {
   collision_layer = layers::kRacer | layers::kOpponent;
   collision_mask = layers::kRacerMask;
   id = kFirstOpponentId;
@@ -143,7 +147,7 @@ void OpponentBlendSpace::draw_look() {
   if (!s->chooseSameChars) {
     // Every chair type and character, the secret ones included: opponents unlock nothing.
     s->chairType[slot] = int(eng::rng().randi_range(0, kOpponentChairTypes - 1));
-    char_select = int(eng::rng().randi_range(1, kRosterSize));
+    char_select = int(eng::rng().randi_range(1, rules_.last_character));
     check_season();
     checkForDoubleChar(char_select);
   } else {
@@ -164,10 +168,10 @@ void OpponentBlendSpace::checkForDoubleChar(int candidate) {
     return false;
   };
   // Each step is announced, so the own slot holds the last candidate while the next is tested.
-  // Seven slots cannot hold eighteen characters: the search always ends.
+  // Seven slots cannot hold the seventeen or eighteen characters: the search always ends.
   bool found = taken(candidate);
   while (found) {
-    candidate = candidate >= kRosterSize ? 1 : candidate + 1;
+    candidate = candidate >= rules_.last_character ? 1 : candidate + 1;
     found = taken(candidate);
     s->bus.selection.character.emit(id, candidate);
   }
@@ -187,7 +191,7 @@ void OpponentBlendSpace::check_season() {
 }
 
 void OpponentBlendSpace::updateChar(int character) {
-  const auto name = sheet_for_character(sheets_, character);
+  const auto name = sheet_for_character(sheets_, character, rules_.last_character);
   if (!name) return;  // the sprite keeps the scene's sheet
   sheet_ = *name;
   if (sprite) sprite->set_texture(sheet_);
@@ -196,7 +200,7 @@ void OpponentBlendSpace::updateChar(int character) {
 void OpponentBlendSpace::choose_chair() {
   const Stats_Signals* s = stats();
   if (!s || !valid_racer(id)) return;
-  const OpponentChairHandling* h = opponent_chair_handling(s->chairType[size_t(id - 1)]);
+  const OpponentChairHandling* h = rules_.chair_handling(s->chairType[size_t(id - 1)]);
   if (!h) return;
   speedModifier = h->speedModifier;
   accelModifier = h->accelModifier;
@@ -208,7 +212,9 @@ void OpponentBlendSpace::choose_chair() {
 
 void OpponentBlendSpace::set_up_difficulty() {
   const Stats_Signals* s = stats();
-  int difficulty = s ? int(s->setting_int(save_keys::kDifficulty)) : kDefaultDifficulty;
+  int difficulty = !s                          ? kDefaultDifficulty
+                   : rules_.difficulty_from_ai ? s->difficultyAI
+                                               : int(s->setting_int(save_keys::kDifficulty));
   if (difficulty < 0 || difficulty > 3) difficulty = kDefaultDifficulty;
   difficultyModifier = kDifficultyModifier[size_t(difficulty)];
   eng::Path2D* line = difficulty <= 1   ? raceLineEasy
@@ -219,7 +225,7 @@ void OpponentBlendSpace::set_up_difficulty() {
   if (line) racePoints = line->baked_points_global();
   if (racePoints.empty() && raceLineEasy) racePoints = raceLineEasy->baked_points_global();
   if (!racePoints.empty()) target = racePoints.front();
-  rollSpeed = ROLL_SPEED + difficultyModifier + speedModifier;
+  if (rules_.leans_while_letting_roll) rollSpeed = ROLL_SPEED + difficultyModifier + speedModifier;
 }
 
 void OpponentBlendSpace::subscribe() {
@@ -417,9 +423,12 @@ void OpponentBlendSpace::race_step(double delta) {
     if (riding) roll_towards_point(target, riding_chair(), delta);
   } else if (riding) {
     // Letting roll: the body holds its place (only a push moves it) while the velocity eases
-    // toward a slow lean at the target, from which steering resumes once the flag clears.
-    const eng::Vec2 lean = global_position().direction_to(target) * rollSpeed * kLetRollLean;
-    velocity = eng::move_toward(velocity, lean, (ROLL_FRICTION + frictModifier) * delta);
+    // toward a slow lean at the target, or toward standing still, from which steering resumes
+    // once the flag clears. A negative rate moves it away instead.
+    const eng::Vec2 toward = rules_.leans_while_letting_roll
+                                 ? global_position().direction_to(target) * rollSpeed * kLetRollLean
+                                 : eng::Vec2{};
+    velocity = eng::move_toward(velocity, toward, (ROLL_FRICTION + frictModifier) * delta);
   }
   if (reset_position) {
     racePointsIndex = (racePointsIndex + 1) % n;
@@ -433,9 +442,9 @@ void OpponentBlendSpace::race_step(double delta) {
 
 void OpponentBlendSpace::roll_towards_point(eng::Vec2 point, int chair, double delta) {
   const eng::Vec2 direction = global_position().direction_to(point);
-  rollSpeed = ROLL_SPEED + difficultyModifier + speedModifier;
-  velocity =
-      eng::move_toward(velocity, direction * rollSpeed, (ACCELERATION + accelModifier) * delta);
+  const double speed = ROLL_SPEED + difficultyModifier + speedModifier;
+  if (rules_.leans_while_letting_roll) rollSpeed = speed;
+  velocity = eng::move_toward(velocity, direction * speed, (ACCELERATION + accelModifier) * delta);
   velocity = move_and_slide(velocity);
   const double base = isOnWater ? double(no_control_acceleration) : initial_acceleration;
   const bool fast = take_speed_grip(*this, velocity, base);

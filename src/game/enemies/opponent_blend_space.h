@@ -8,6 +8,7 @@
 
 #include "engine/math/vec2.h"
 #include "engine/physics/kinematic_body_2d.h"
+#include "game/enemies/opponent_rules.h"
 #include "game/player/character_sheets.h"
 #include "game/player/racer_body.h"
 
@@ -32,7 +33,8 @@ class SoftCollision;
 // A racer the game drives: it draws a character and a chair type, walks to a desk chair it can
 // see, takes it through the same seat protocol as a player and then rides the race line of the
 // difficulty, lap after lap, until its finish stops it. Opponent … Opponent5 of a level are this
-// scene (make_opponent) with the ids 3 to 7.
+// scene (make_opponent) with the ids 3 to 7. Its earlier revisions are this class with their own
+// rules (opponent_rules.h).
 class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
  public:
   enum State { GETACHAIR = 0, RACE = 1 };
@@ -47,6 +49,9 @@ class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
 
   explicit OpponentBlendSpace(std::string name = "Opponent");
   ~OpponentBlendSpace() override;
+
+  // How this revision of the opponent plays.
+  const OpponentRules& rules() const { return rules_; }
 
   // --- settings (id, ACCELERATION, MAX_SPEED, ROLL_SPEED, ROLL_FRICTION are on RacerBody) -----
   // The level's race-line paths; read once at start-up.
@@ -182,6 +187,9 @@ class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
   // Its slot of allow_movement.
   bool may_move() const;
 
+ protected:
+  OpponentBlendSpace(std::string name, const OpponentRules& rules);
+
  private:
   void find_children();
   void draw_look();
@@ -195,6 +203,7 @@ class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
   void travel_with(std::string_view state_name, eng::Vec2 blend);
   bool mine(int chair, int player_id) const;
 
+  OpponentRules rules_;
   SheetSet sheets_ = default_sheet_set();
   std::string sheet_;
   // The stuck timer waits for the first step that may move, so the countdown does not use up
@@ -205,6 +214,9 @@ class OpponentBlendSpace : public eng::KinematicBody2D, public RacerBody {
 // Builds a complete opponent: body and shape, push-away area, chair detection zone, slipstream
 // area and effects, sprite, light, bubbles, timers and the blend-space animation machine.
 std::unique_ptr<OpponentBlendSpace> make_opponent(int id, std::string name = {});
+
+// Gives an opponent of any revision its id and the children of the opponent scene.
+void build_opponent_scene(OpponentBlendSpace& o, int id);
 
 // The node name of an opponent by racer id: Opponent (3), Opponent2 (4) … Opponent5 (7).
 std::string opponent_name(int id);

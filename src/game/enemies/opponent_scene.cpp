@@ -192,14 +192,18 @@ void add_animation(OpponentBlendSpace& o) {
 
 }  // namespace
 
+void build_opponent_scene(OpponentBlendSpace& o, int id) {
+  o.id = id;
+  add_body(o);
+  add_areas(o);
+  add_looks(o);
+  add_timers(o);
+  add_animation(o);
+}
+
 std::unique_ptr<OpponentBlendSpace> make_opponent(int id, std::string name) {
   auto o = std::make_unique<OpponentBlendSpace>(name.empty() ? opponent_name(id) : name);
-  o->id = id;
-  add_body(*o);
-  add_areas(*o);
-  add_looks(*o);
-  add_timers(*o);
-  add_animation(*o);
+  build_opponent_scene(*o, id);
   return o;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/tiled/tile_layer_image.h"
 #include "engine/tiled/tiled_loader.h"
 #include "engine/tiled/tiled_shapes.h"
+#include "game/enemies/creature_classes.h"
 #include "game/level/desk_chair.h"
 #include "game/level/grid_racer.h"
 #include "game/level/home_level.h"
@@ -29,6 +30,7 @@
 #include "game/level/race_lines.h"
 #include "game/level/racer_objects.h"
 #include "game/player/player.h"
+#include "game/player/player_pre0_2_2.h"
 #include "game/state/layers.h"
 
 namespace game {
@@ -100,21 +102,26 @@ std::unique_ptr<eng::Sprite2D> tile_sprite(const tiled::Object& o, const tiled::
   return sprite;
 }
 
+template <class P, std::unique_ptr<P> (*make)(int, std::string)>
 std::unique_ptr<eng::Node> make_player_object(const tiled::Object& o, LevelBuildContext& ctx) {
   const int id = int(o.properties.get_int("id"));
   if (id != 1 && id != 2) return refuse(ctx, o, fmt::format("a player has id 1 or 2, not {}", id));
-  auto p = make_player(id, o.name.empty() ? racer_name(id) : o.name);
+  auto p = make(id, o.name.empty() ? racer_name(id) : o.name);
   p->position = stand_point(o);
   return p;
 }
 
+// Every opponent class, current or earlier, stands on its grid spot until the opponents' own
+// driving takes the class over (register_opponent_class).
+template <RaceLinesNeeded needed>
 std::unique_ptr<eng::Node> make_opponent_object(const tiled::Object& o, LevelBuildContext& ctx) {
   const int id = int(o.properties.get_int("id"));
   if (id < 3 || id > kRacerCount)
     return refuse(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
   auto r = make_grid_racer(id, o.name.empty() ? racer_name(id) : o.name);
   r->position = stand_point(o);
-  link_race_lines_later(o, ctx, {&r->raceLineEasy, &r->raceLineNormal, &r->raceLineHard}, refuse);
+  link_race_lines_later(o, ctx, {&r->raceLineEasy, &r->raceLineNormal, &r->raceLineHard}, refuse,
+                        needed);
   return r;
 }
 
@@ -252,8 +259,11 @@ std::unique_ptr<eng::Node> make_light_object(const tiled::Object& o, LevelBuildC
 
 std::map<std::string, Factory, std::less<>> default_classes() {
   std::map<std::string, Factory, std::less<>> t;
-  t["Player"] = make_player_object;
-  t["Opponent"] = make_opponent_object;
+  t["Player"] = make_player_object<Player, make_player>;
+  t[kPlayerPre0_2_2Class] = make_player_object<Player_pre0_2_2, make_player_pre0_2_2>;
+  t["Opponent"] = make_opponent_object<RaceLinesNeeded::All>;
+  t[kOpponentPre0_3_1_5Class] = make_opponent_object<RaceLinesNeeded::All>;
+  t[kOpponentBackupClass] = make_opponent_object<RaceLinesNeeded::EasyOnly>;
   for (int k = 0; k < kDeskChairCount; ++k)
     t[desk_chair_name(k)] = desk_chair_factory(k);
   t["Start_Finish_Line"] = [](const tiled::Object& o, LevelBuildContext& ctx) {
@@ -276,6 +286,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   add_rest_prop_classes(t);
   add_scare_classes(t);
   add_decoration_classes(t);
+  add_creature_classes(t);
   return t;
 }
 

@@ -25,15 +25,18 @@ eng::Vec2 stand_point(const tiled::Object& o) {
 }
 
 void link_race_lines_later(const tiled::Object& o, LevelBuildContext& ctx, RaceLineSlots slots,
-                           RefuseObject refuse) {
-  ctx.links.push_back([slots, obj = o, refuse](LevelBuildContext& c) {
+                           RefuseObject refuse, RaceLinesNeeded needed) {
+  ctx.links.push_back([slots, obj = o, refuse, needed](LevelBuildContext& c) {
     const std::array<std::pair<const char*, eng::Path2D**>, 3> lines{{
         {"raceLineEasy", slots.easy},
         {"raceLineNormal", slots.normal},
         {"raceLineHard", slots.hard},
     }};
     for (const auto& [prop, slot] : lines) {
-      auto* path = dynamic_cast<eng::Path2D*>(c.node_of(obj.properties.get_object(prop)));
+      const int object_id = int(obj.properties.get_object(prop));
+      const bool optional = needed == RaceLinesNeeded::EasyOnly && slot != slots.easy;
+      if (optional && object_id == 0) continue;
+      auto* path = dynamic_cast<eng::Path2D*>(c.node_of(object_id));
       if (!path) {
         refuse(c, obj, fmt::format("property '{}' names no path", prop));
         return false;

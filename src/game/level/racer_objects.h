@@ -14,6 +14,11 @@ namespace game {
 
 struct LevelBuildContext;
 
+// The map classes of the racers' earlier revisions, beside `Player` and `Opponent`.
+inline constexpr const char* kPlayerPre0_2_2Class = "Player_pre0.2.2";
+inline constexpr const char* kOpponentPre0_3_1_5Class = "Enemies/OpponentBlendSpace_pre0.3.1.5";
+inline constexpr const char* kOpponentBackupClass = "Enemies/OpponentBlendSpace - backup";
+
 // A racer stands where its point is; one drawn as a tile stands at its feet.
 eng::Vec2 stand_point(const eng::tiled::Object& o);
 
@@ -28,9 +33,13 @@ struct RaceLineSlots {
 using RefuseObject = std::nullptr_t (*)(LevelBuildContext&, const eng::tiled::Object&,
                                         const std::string&);
 
+// Which race lines an opponent's map object must name: all three, or only the easy one (an
+// unset normal or hard line then stays unlinked).
+enum class RaceLinesNeeded { All, EasyOnly };
+
 // The race lines are other objects of the map, so they are linked once every object is built;
 // a property that names no path refuses the object the factory's own way.
 void link_race_lines_later(const eng::tiled::Object& o, LevelBuildContext& ctx, RaceLineSlots slots,
-                           RefuseObject refuse);
+                           RefuseObject refuse, RaceLinesNeeded needed = RaceLinesNeeded::All);
 
 }  // namespace game

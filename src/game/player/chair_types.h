@@ -45,4 +45,10 @@ constexpr const ChairType* chair_type(int type) {
   return type >= 0 && type < kChairTypeCount ? &kChairTypes[static_cast<size_t>(type)] : nullptr;
 }
 
+// The handling row of a chair type, or nullptr.
+constexpr const ChairHandling* chair_handling(int type) {
+  const ChairType* t = chair_type(type);
+  return t ? &t->handling : nullptr;
+}
+
 }  // namespace game

@@ -51,7 +51,6 @@ constexpr int kOnFootPower = 3;
 constexpr double kSweatyEnergy = 35.0;
 constexpr double kTiredWalkSpeed = 40.0;
 constexpr double kTiredSpeedPenalty = -20.0;
-constexpr double kTiredAccelPenalty = -25.0;
 constexpr double kOilTime = 2.0;
 // Desk chairs 0 to 2 set the drain's period to one second the first time they start it.
 constexpr int kLastOneSecondChair = 2;
@@ -80,7 +79,10 @@ bool valid_chair(int chair) {
 
 }  // namespace
 
-Player::Player(std::string name) : eng::KinematicBody2D(std::move(name)) {
+Player::Player(std::string name) : Player(std::move(name), PlayerRules{}) {}
+
+Player::Player(std::string name, const PlayerRules& rules)
+    : eng::KinematicBody2D(std::move(name)), rules_(rules) {
   collision_layer = layers::kRacer;
   collision_mask = layers::kRacerMask;
 }
@@ -96,7 +98,7 @@ void Player::_ready() {
   Stats_Signals* s = stats();
   check_season();
   choose_chair();
-  if (PushAwayArea) PushAwayArea->id = id;
+  if (PushAwayArea && rules_.tells_push_area) PushAwayArea->id = id;
   if (s && s->bigChairModeActive) scale = {2, 2};
   lowEnergy = false;
   currentCheckpointNo = 1;
@@ -108,7 +110,7 @@ void Player::_ready() {
   initial_acceleration = ACCELERATION;
   initial_roll_friction = ROLL_FRICTION;
   updateChar();
-  write_name_labels();
+  if (rules_.writes_name_labels) write_name_labels();
   set_slipstream_shape(false);
   for (eng::AnimatedSprite2D* fx : {slipstreamAnim, slipstreamAnim_speed}) {
     if (!fx) continue;
@@ -187,7 +189,8 @@ void Player::check_season() {
 void Player::updateChar() {
   const Stats_Signals* s = stats();
   if (!s || !valid_racer(id) || !sprite) return;
-  if (auto sheet = sheet_for_character(sheets_, s->character[size_t(id - 1)]))
+  if (auto sheet =
+          sheet_for_character(sheets_, s->character[size_t(id - 1)], rules_.last_character))
     sprite->set_texture(*sheet);
   keep_indicator();
 }
@@ -221,9 +224,9 @@ std::optional<std::string> name_label_text(std::string_view name) {
 void Player::choose_chair() {
   Stats_Signals* s = stats();
   if (!s || !valid_racer(id)) return;
-  const ChairType* type = chair_type(s->chairType[size_t(id - 1)]);
-  if (!type) return;  // the start values are the regular chair's
-  const ChairHandling& h = type->handling;
+  const ChairHandling* row = rules_.chair_handling(s->chairType[size_t(id - 1)]);
+  if (!row) return;  // the start values are the regular chair's
+  const ChairHandling& h = *row;
   speedModifier = h.speedModifier;
   accelModifier = h.accelModifier;
   frictModifier = h.frictModifier;
@@ -240,7 +243,8 @@ void Player::subscribe() {
   bus.seating.sit.connect_method(this, &Player::sit_down);
   bus.seating.nearChair.connect_method(this, &Player::ready_to_mount);
   bus.seating.awayFromChair.connect_method(this, &Player::no_mount);
-  bus.seating.chairPosition.connect_method(this, &Player::updateChairPosition);
+  if (rules_.mounts_at_chair)
+    bus.seating.chairPosition.connect_method(this, &Player::updateChairPosition);
   bus.props.nearCouchUp.connect_method(this, &Player::ready_for_couch_up);
   bus.props.awayFromChouchUp.connect_method(this, &Player::no_sit);
   bus.props.nearPool.connect_method(this, &Player::ready_for_pool);
@@ -254,12 +258,12 @@ void Player::subscribe() {
   bus.surfaces.chairLeftCarpet.connect_method(this, &Player::normal_roll);
   bus.surfaces.chairOnWater.connect_method(this, &Player::no_control);
   bus.surfaces.chairLeftWater.connect_method(this, &Player::normal_control);
-  bus.surfaces.chairOnOil.connect_method(this, &Player::on_oil);
+  if (rules_.slides_on_oil) bus.surfaces.chairOnOil.connect_method(this, &Player::on_oil);
   bus.racers.slipstream.connect_method(this, &Player::slipstream);
   bus.energy.gameOver.connect_method(this, &Player::no_energy);
   bus.energy.energy_not_zero.connect_method(this, &Player::energy_not_zero);
   bus.race.hideIndicator.connect_method(this, &Player::hide_Indicator);
-  if (is_lap_race(s->race_mode))
+  if (rules_.detects_wrong_way && is_lap_race(s->race_mode))
     bus.direction.update_checkpoint.connect_method(this, &Player::update_checkpoint);
   connect_timers();
   if (slipstreamarea) {
@@ -534,8 +538,8 @@ void Player::take_chair(int chair) {
   is_on_chair[size_t(chair)] = true;
   s->bus.seating.chairInUse.emit(chair, id);
   s->bus.seating.sit.emit(chair, id);
-  set_global_position(mount_position(chair));
-  if (PushAwayArea) PushAwayArea->pushingFactor = _chairPower;
+  if (rules_.mounts_at_chair) set_global_position(mount_position(chair));
+  if (PushAwayArea && rules_.tells_push_area) PushAwayArea->pushingFactor = _chairPower;
   travel(kRollStates[size_t(chair)]);
   // The last patch a ride ended on still holds the racer: it gets no new entry message from a
   // carpet or puddle it is already standing in.
@@ -563,8 +567,8 @@ void Player::leave_chair(int chair) {
   is_on_chair[size_t(chair)] = false;
   set_slipstream_shape(false);
   s->bus.seating.chairUnused.emit(chair, global_position());
-  step_off_chair();
-  if (PushAwayArea) PushAwayArea->pushingFactor = kOnFootPower;
+  if (rules_.steps_off_chair) step_off_chair();
+  if (PushAwayArea && rules_.tells_push_area) PushAwayArea->pushingFactor = kOnFootPower;
   s->bus.seating.sit.emit(kOnFoot, id);
   travel("Walk");
   ACCELERATION = initial_acceleration;
@@ -629,13 +633,19 @@ void Player::nearPC(bool isNear, int player_id) {
 void Player::stand_still(int player_id) {
   if (player_id != id || !tree()) return;
   pause_energy_timer();
-  // A finished racer rolls on for half a second. The wait dies with the racer, so a restart
-  // inside that half second never reaches a freed one.
-  tree()->wait(kFinishStopDelay, this, [this] {
-    velocity = {};
-    travel("Idle");
-    is_on_chair.fill(false);
-  });
+  if (rules_.finish_stop_delay <= 0) {
+    stop_after_finish();
+    return;
+  }
+  // A finished racer rolls on for a moment. The wait dies with the racer, so a restart inside
+  // it never reaches a freed one.
+  tree()->wait(rules_.finish_stop_delay, this, [this] { stop_after_finish(); });
+}
+
+void Player::stop_after_finish() {
+  velocity = {};
+  travel("Idle");
+  is_on_chair.fill(false);
 }
 
 void Player::_on_LoveBubbleTimer_timeout() {
@@ -810,9 +820,14 @@ void Player::play_slipstream_up() {
 
 // --- energy ----------------------------------------------------------------------------------
 
-int Player::energy_drain() const {
+int64_t Player::drain_difficulty() const {
   const Stats_Signals* s = stats();
-  const int64_t d = s ? s->setting_int(save_keys::kDifficulty) : 0;
+  if (!s) return 0;
+  return rules_.drains_by_ai_difficulty ? s->difficultyAI : s->setting_int(save_keys::kDifficulty);
+}
+
+int Player::energy_drain() const {
+  const int64_t d = drain_difficulty();
   if (d <= 0 || d > 3) return 0;
   return kDrainBase[d] + energyModifier;
 }
@@ -824,7 +839,7 @@ void Player::_on_EnergyUseTimer_timeout() {
   s->set_energy(id, s->energy(id) - energy_drain());
   if (s->energy(id) <= 0) {
     s->set_energy(id, 0);
-    if (s->setting_int(save_keys::kDifficulty) > 0) s->bus.energy.gameOver.emit(id);
+    if (drain_difficulty() > 0) s->bus.energy.gameOver.emit(id);
   }
   if (s->energy(id) <= kSweatyEnergy && !lowEnergy) {
     lowEnergy = true;
@@ -853,7 +868,7 @@ void Player::no_energy(int player_id) {
   if (player_id != id) return;
   MAX_SPEED = kTiredWalkSpeed;
   speedModifierEnergy = kTiredSpeedPenalty;
-  accelModifierEnergy = kTiredAccelPenalty;
+  accelModifierEnergy = rules_.tired_accel_penalty;
 }
 
 void Player::energy_not_zero(int player_id) {

@@ -9,6 +9,7 @@
 #include "engine/math/vec2.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "game/player/character_sheets.h"
+#include "game/player/player_rules.h"
 #include "game/player/racer_body.h"
 
 namespace eng {
@@ -34,13 +35,17 @@ class StreamPlayer;
 
 // The racer a human steers: walks, takes one of the level's six desk chairs and rolls on it,
 // and visits the couch, the pool, the food stand, the smoker and the computer. Player1 and
-// Player2 are the same scene (make_player) with another `id`.
+// Player2 are the same scene (make_player) with another `id`. An earlier revision of the racer
+// is this class with its own rules (player_rules.h).
 class Player : public eng::KinematicBody2D, public RacerBody {
  public:
   enum State { MOVE = 0, USE = 1, SIT = 2 };
 
   explicit Player(std::string name = "Player");
   ~Player() override;
+
+  // How this revision of the racer plays.
+  const PlayerRules& rules() const { return rules_; }
 
   // --- tuning the level sets (id, MAX_SPEED, ROLL_SPEED, ACCELERATION, ROLL_FRICTION are on
   // RacerBody) ------------------------------------------------------------------------------
@@ -162,6 +167,8 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void normal_energy();
   // The drain of one tick at the difficulty set, with this racer's chair type.
   int energy_drain() const;
+  // The difficulty the drain follows: the saved one, or the run's difficultyAI.
+  int64_t drain_difficulty() const;
 
   // Checkpoints and the name marker.
   void update_checkpoint(int player_id, int checkpointNo, bool lastCheckpoint);
@@ -196,6 +203,9 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   int riding_chair() const;
   bool is_riding() const { return riding_chair() >= 0; }
 
+ protected:
+  Player(std::string name, const PlayerRules& rules);
+
  private:
   void find_children();
   void bind_animation();
@@ -223,9 +233,12 @@ class Player : public eng::KinematicBody2D, public RacerBody {
   void leave_chair(int chair);
   eng::Vec2 mount_position(int chair) const;
   void step_off_chair();
+  // Velocity zero, standing idle, off every chair: what the finish leaves of a racer.
+  void stop_after_finish();
   void set_slipstream_shape(bool on);
   void _on_slipstream_body(eng::Node* body, bool entered);
 
+  PlayerRules rules_;
   SheetSet sheets_ = default_sheet_set();
   std::array<std::string, 5> actions_;  // left, right, up, down, use of this racer's id
   eng::Vec2 facing_;                    // the facing last given to the animation states
@@ -240,5 +253,8 @@ std::optional<std::string> name_label_text(std::string_view name);
 // Builds a complete player racer: body and shape, push-away area, slipstream area, sprite,
 // light, bubbles, effects, timers and animation machine.
 std::unique_ptr<Player> make_player(int id, std::string name = {});
+
+// Gives a racer of any revision its id and the children of the player scene that its rules use.
+void build_player_scene(Player& p, int id);
 
 }  // namespace game

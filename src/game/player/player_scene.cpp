@@ -1,6 +1,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/anim/animated_sprite2d.h"
 #include "engine/anim/animation_player.h"
@@ -152,6 +153,7 @@ void add_indicators(Player& p) {
     light->radius = kIndicatorLight;
     light->color =
         n == 1 ? eng::Color{0.5f, 0.7f, 1.0f, 1.0f} : eng::Color{1.0f, 0.55f, 0.5f, 1.0f};
+    if (!p.rules().writes_name_labels) continue;
     auto* label = m->add<eng::ui::Label>(n == 1 ? "PlayerLabel" : "PlayerLabel2");
     label->set_rect({{-24, -14}, {48, 8}});
     label->outline = true;
@@ -188,8 +190,10 @@ void add_looks(Player& p) {
 }
 
 void add_timers(Player& p) {
-  for (const TimerDef& t : kTimers)
+  for (const TimerDef& t : kTimers) {
+    if (std::string_view(t.node) == "OilTimer" && !p.rules().slides_on_oil) continue;
     p.add<eng::Timer>(t.node, t.wait, t.one_shot);
+  }
   p.add<StreamPlayer>("beforeSlipstream", "Music & Sounds/Sounds/beforeSlipstream");
 }
 
@@ -203,15 +207,19 @@ void add_animation(Player& p) {
 
 }  // namespace
 
+void build_player_scene(Player& p, int id) {
+  p.id = id;
+  add_body(p);
+  add_areas(p);
+  add_looks(p);
+  add_indicators(p);
+  add_timers(p);
+  add_animation(p);
+}
+
 std::unique_ptr<Player> make_player(int id, std::string name) {
   auto p = std::make_unique<Player>(name.empty() ? "Player" + std::to_string(id) : name);
-  p->id = id;
-  add_body(*p);
-  add_areas(*p);
-  add_looks(*p);
-  add_indicators(*p);
-  add_timers(*p);
-  add_animation(*p);
+  build_player_scene(*p, id);
   return p;
 }
 
