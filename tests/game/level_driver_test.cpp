@@ -268,19 +268,19 @@ TEST_F(LevelTest, SplitScreenScareKeepsOnlyTheLatestToken) {
   auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
   ASSERT_NE(split, nullptr);
   EXPECT_FALSE(split->ghostFace->visible);
-  std::vector<int> spawned;
-  stats->bus.pickups.ghost_spawn2p.connect(split, [&](int t) { spawned.push_back(t); });
+  std::vector<uint32_t> spawned;
+  stats->bus.pickups.ghost_spawn2p.connect(split, [&](uint32_t t) { spawned.push_back(t); });
 
   stats->bus.pickups.ghost_encounter2p.emit(
       5, 11);  // no such player: the token is kept, nothing plays
-  EXPECT_EQ(split->token, 11);
+  EXPECT_EQ(split->token, 11u);
   EXPECT_FALSE(split->JumpScareAnim->is_playing());
   stats->bus.pickups.ghost_encounter2p.emit(1, 21);
   step(5);
   EXPECT_TRUE(split->ghostFace->visible);
   stats->bus.pickups.ghost_encounter2p.emit(2, 22);  // before the ghost came out
   step(90);
-  EXPECT_EQ(spawned, std::vector<int>{22});
+  EXPECT_EQ(spawned, std::vector<uint32_t>{22});
   EXPECT_FALSE(split->ghostFace->visible);
 }
 

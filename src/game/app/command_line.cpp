@@ -77,6 +77,21 @@ const CLI::Validator kNameCheck(
     },
     "");
 
+// "none|halloween|...": the names --season takes, for the help text.
+std::string season_choices() {
+  std::string out;
+  for (Season season : kSeasons)
+    out += (out.empty() ? "" : "|") + std::string(season_name(season));
+  return out;
+}
+
+// A season by its name, or by its stored number 0 to 4.
+std::optional<Season> season_of_word(const std::string& word) {
+  if (auto s = season_from_name(word)) return s;
+  if (word.size() == 1 && word[0] >= '0' && word[0] <= '9') return season_from_int(word[0] - '0');
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult parse_command_line(int argc, const char* const* argv) {
@@ -84,7 +99,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   CLI::App app{"Swivel Rally: office-chair racing through five homes.", "swivel"};
   app.option_defaults()->always_capture_default(false);
   bool windowed = false, fullscreen = false;
-  std::string race_mode, laps, frames, seed, season, opponents, name1, name2;
+  std::string race_mode, laps, frames, seed, opponents, name1, name2, season;
 
   app.add_option("--user-data-dir", o.user_data_dir, "Folder for the save file")
       ->type_name("DIR")
@@ -124,10 +139,16 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
                        ->check(decimal_check<int>(1, 10));
   auto* season_opt =
       app.add_option("--season", season,
-                     "Season look for a level started with --scene (0 none, 1 Halloween, "
-                     "2 Christmas, 3 Easter, 4 secret)")
-          ->type_name("N")
-          ->check(decimal_check<int>(0, 4));
+                     "Season of this run instead of the calendar's (never saved); also the "
+                     "season of a level started with --scene")
+          ->type_name("NAME")
+          ->check(CLI::Validator(
+              [](std::string& s) {
+                return season_of_word(s) ? std::string{}
+                                         : fmt::format("'{}' is not a season (one of {})",
+                                                       eng::utf8_truncate(s, 40), season_choices());
+              },
+              season_choices()));
   auto* opp_opt = app.add_option("--opponents", opponents, "Computer opponents on or off")
                       ->check(CLI::IsMember({"on", "off"}));
   auto* n1 =
@@ -153,7 +174,7 @@ ParseResult parse_command_line(int argc, const char* const* argv) {
   if (*frames_opt) o.frames = decimal<int64_t>(frames, 0, kMaxFrames).value_or(0);
   if (*mode_opt) o.race_mode = race_mode_from_int(decimal<int>(race_mode, 0, INT_MAX).value_or(-1));
   if (*laps_opt) o.laps = decimal<int>(laps, 1, 10);
-  if (*season_opt) o.season = decimal<int>(season, 0, 4);
+  if (*season_opt) o.season = season_of_word(season);
   if (*opp_opt) o.opponents = opponents == "on";
   if (*n1) o.name1 = name1;
   if (*n2) o.name2 = name2;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/state/race_mode.h"
+#include "game/state/season.h"
 
 namespace game {
 
@@ -28,7 +29,9 @@ struct Options {
   // Run state for a level started directly with --scene.
   std::optional<RaceMode> race_mode;
   std::optional<int> laps;
-  std::optional<int> season;
+  // The season of this run instead of the calendar's: the title's date check takes it, and so
+  // does a level started with --scene.
+  std::optional<Season> season;
   std::optional<bool> opponents;
   std::optional<std::string> name1;
   std::optional<std::string> name2;

@@ -97,7 +97,7 @@ void GameApp::apply_run_state_options() {
   Stats_Signals& s = *stats_;
   if (options_.race_mode) s.race_mode = *options_.race_mode;
   if (options_.laps) s.max_rounds = *options_.laps;
-  if (options_.season) s.seasonEvent = season_from_int(*options_.season).value_or(Season::None);
+  if (options_.season) s.seasonOption = s.seasonEvent = *options_.season;
   if (options_.opponents) s.addAI = *options_.opponents;
   if (options_.name1) s.playerName1 = *options_.name1;
   if (options_.name2) s.playerName2 = *options_.name2;

@@ -35,6 +35,11 @@ eng::Node* find_live(const eng::Node* root, std::string_view name) {
   return found;
 }
 
+// Whether the opponents ride in this run: when switched on, and never in a hunt.
+bool opponents_race(const Stats_Signals& s) {
+  return s.addAI && !is_collect(s.race_mode);
+}
+
 }  // namespace
 
 const char* racer_name(int racer_id) {
@@ -78,6 +83,12 @@ std::optional<eng::Vec2> Home_Level::racer_position(int racer_id) const {
   const eng::Node2D* r = racer(racer_id);
   if (!r) return std::nullopt;
   return r->global_position();
+}
+
+eng::Node2D* Home_Level::racers_layer() const {
+  const eng::Node2D* player = racer(1);
+  auto* layer = player ? dynamic_cast<eng::Node2D*>(player->parent()) : nullptr;
+  return layer ? layer : const_cast<Home_Level*>(this);
 }
 
 bool Home_Level::pause_menu_present() const {
@@ -139,8 +150,8 @@ void Home_Level::_ready() {
   if (environment) environment->enabled = s->setting_int(save_keys::kGlow) == 1;
   s->bus.race.playMusic.connect(this, [this] { playMusic(); });
   set_up_season(s->seasonEvent);
-  // Without opponents the grid holds the players alone.
-  if (!s->addAI)
+  // Without opponents the grid holds the players alone; nobody hunts against the computer.
+  if (!opponents_race(*s))
     for (const char* o : kOpponents)
       free_node(o);
   set_up_mode();
@@ -212,7 +223,7 @@ void Home_Level::set_up_mode() {
     free_node("Pause");
     free_node("Finish");
   }
-  if (!s->addAI) return;
+  if (!opponents_race(*s)) return;
   r1 = int(eng::rng().randi_range(1, 6));
   if (two) {
     r2 = int(eng::rng().randi_range(1, 6));

@@ -90,6 +90,13 @@ class Home_Level : public eng::Node2D {
   // Where the racer stands, or nothing for a freed or missing racer.
   std::optional<eng::Vec2> racer_position(int racer_id) const;
 
+  // The depth-sorted layer that holds the racers (the level itself when it has no Player1).
+  eng::Node2D* racers_layer() const;
+
+  // How long a hunt lasts in this home, in seconds (the map's `hunt_length`).
+  double hunt_length = kDefaultHuntLength;
+  static constexpr double kDefaultHuntLength = 120.0;
+
   // Whether some pause menu of the running scene will take the fullscreen key.
   bool pause_menu_present() const;
 

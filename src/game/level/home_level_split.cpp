@@ -47,10 +47,11 @@ void Home_Level_split::_ready() {
   // The ghost's face waits hidden for an encounter of trick or treat.
   if (ghostFace) ghostFace->hide();
   if (Stats_Signals* s = stats())
-    s->bus.pickups.ghost_encounter2p.connect(this, [this](int id, int t) { jumpscare(id, t); });
+    s->bus.pickups.ghost_encounter2p.connect(this,
+                                             [this](int id, uint32_t t) { jumpscare(id, t); });
 }
 
-void Home_Level_split::jumpscare(int player_id, int _token) {
+void Home_Level_split::jumpscare(int player_id, uint32_t _token) {
   token = _token;
   if (!JumpScareAnim) return;
   if (player_id == 1)
@@ -62,6 +63,12 @@ void Home_Level_split::jumpscare(int player_id, int _token) {
 void Home_Level_split::spawnGhost() {
   if (Stats_Signals* s = stats(); s && token) s->bus.pickups.ghost_spawn2p.emit(*token);
   if (ghostFace) ghostFace->hide();
+}
+
+Home_Level* level_of_scene(eng::Node* scene) {
+  if (auto* level = dynamic_cast<Home_Level*>(scene)) return level;
+  if (auto* split = dynamic_cast<Home_Level_split*>(scene)) return split->level;
+  return nullptr;
 }
 
 std::unique_ptr<Home_Level_split> make_level_split(std::unique_ptr<Home_Level> lvl) {
@@ -83,7 +90,8 @@ std::unique_ptr<Home_Level_split> make_level_split(std::unique_ptr<Home_Level> l
   split->view1 = v1;
   split->view2 = v2;
 
-  add_split_screens(*split);
+  // Both players hunt for as long as the home's own hunt lasts.
+  add_split_screens(*split, split->level->hunt_length);
 
   auto* scare_layer = split->add<eng::CanvasLayer>("JumpScareLayer");
   scare_layer->layer = kScareLayer;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,13 +45,17 @@ class Home_Level_split : public eng::Node {
   Camera_split* camera2 = nullptr;
   eng::AnimationPlayer* JumpScareAnim = nullptr;
   eng::Sprite2D* ghostFace = nullptr;
-  std::optional<int> token;
+  std::optional<uint32_t> token;
 
-  void jumpscare(int player_id, int _token);
+  void jumpscare(int player_id, uint32_t _token);
   void spawnGhost();
 
   void _ready() override;
 };
+
+// The level of a scene: the scene itself for one player, the level in the first view for two;
+// nullptr for any other scene.
+Home_Level* level_of_scene(eng::Node* scene);
 
 // The split scene around a built level (its own name becomes Home_Level).
 std::unique_ptr<Home_Level_split> make_level_split(std::unique_ptr<Home_Level> level);

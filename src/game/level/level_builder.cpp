@@ -24,6 +24,7 @@
 #include "game/level/level_screens.h"
 #include "game/level/props/decoration_classes.h"
 #include "game/level/props/edge.h"
+#include "game/level/props/hunt_classes.h"
 #include "game/level/props/racing_rules_classes.h"
 #include "game/level/props/rest_prop_classes.h"
 #include "game/level/props/scare_classes.h"
@@ -287,6 +288,7 @@ std::map<std::string, Factory, std::less<>> default_classes() {
   add_scare_classes(t);
   add_decoration_classes(t);
   add_creature_classes(t);
+  add_hunt_classes(t);
   return t;
 }
 
@@ -540,7 +542,8 @@ std::unique_ptr<Home_Level> build_level(const tiled::Map& map, std::string& erro
     link->set_camera(camera);
     camera->position = p1->position;
   }
-  add_level_screens(*level);
+  level->hunt_length = map.properties.get_float("hunt_length", Home_Level::kDefaultHuntLength);
+  add_level_screens(*level, level->hunt_length);
   return level;
 }
 

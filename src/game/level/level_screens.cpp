@@ -4,6 +4,7 @@
 #include "engine/render/canvas.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/canvas_size.h"
+#include "game/ui/race/collect_screens.h"
 #include "game/ui/race/energy_ui.h"
 #include "game/ui/race/race_screens.h"
 
@@ -50,12 +51,13 @@ void NoiseOverlay::_draw(eng::Canvas& canvas) {
   }
 }
 
-void add_level_screens(eng::Node& level) {
+void add_level_screens(eng::Node& level, double hunt_length) {
   auto* race = layer(level, "RaceScreens", kRaceScreenLayer);
   race->add_child(make_RaceUI());
   race->add_child(make_RaceUI_AI());
-  for (const char* s : {"RaceUI_egghunt", "RaceUI_trick_or_treat", "RaceUI_Xmas_present_madness"})
-    race->add<eng::Node2D>(s);
+  race->add_child(make_RaceUI_egghunt(hunt_length));
+  race->add_child(make_RaceUI_trick_or_treat(hunt_length));
+  race->add_child(make_RaceUI_Xmas_present_madness(hunt_length));
   layer(level, "CanvasLayer", kEnergyLayer)->add_child(make_energy_ui());
   add_end_layer(level);
   add_touch_layer(level);
@@ -64,13 +66,13 @@ void add_level_screens(eng::Node& level) {
   noise->add<NoiseOverlay>();
 }
 
-void add_split_screens(eng::Node& split) {
+void add_split_screens(eng::Node& split, double hunt_length) {
   auto* race = layer(split, "RaceScreens", kRaceScreenLayer);
   race->add_child(make_RaceUI2Players());
   race->add_child(make_RaceUI2Players_AI());
-  for (const char* s : {"RaceUI2Players_egghunt", "RaceUI2Players_trick_or_treat",
-                        "RaceUI2Players_Xmas_present_madness"})
-    race->add<eng::Node2D>(s);
+  race->add_child(make_RaceUI2Players_egghunt(hunt_length));
+  race->add_child(make_RaceUI2Players_trick_or_treat(hunt_length));
+  race->add_child(make_RaceUI2Players_Xmas_present_madness(hunt_length));
   layer(split, "CanvasLayer", kEnergyLayer)->add_child(make_energy_ui_2players());
   add_end_layer(split);
   add_touch_layer(split);

@@ -24,13 +24,14 @@ class NoiseOverlay : public eng::CanvasItem {
   uint32_t frame_ = 0;
 };
 
-// The places the race screens, energy bars, pause menu, results screen and touch layer of the
-// one-player level fill: EnergyUI on CanvasLayer; RaceUI, RaceUI_AI, RaceUI_egghunt,
-// RaceUI_trick_or_treat, RaceUI_Xmas_present_madness; CanvasLayerEnd with Pause and Finish
-// (with its three confetti effects); Touchcontrols; and the noise overlay CanvasLayer_Noise.
-void add_level_screens(eng::Node& level);
+// The race screens, energy bars, pause menu, results screen and touch layer of the one-player
+// level: EnergyUI on CanvasLayer; RaceUI, RaceUI_AI, RaceUI_egghunt, RaceUI_trick_or_treat,
+// RaceUI_Xmas_present_madness on RaceScreens; CanvasLayerEnd with Pause and Finish (with its three
+// confetti effects); Touchcontrols; and the noise overlay CanvasLayer_Noise. A hunt lasts
+// `hunt_length` seconds.
+void add_level_screens(eng::Node& level, double hunt_length);
 
-// The same places of the split-screen scene, for two players.
-void add_split_screens(eng::Node& split);
+// The same for the split-screen scene, for two players.
+void add_split_screens(eng::Node& split, double hunt_length);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "game/state/race_mode.h"
 
@@ -27,6 +28,39 @@ constexpr int to_int(Season season) {
 constexpr std::optional<Season> season_from_int(int number) {
   for (Season season : kSeasons)
     if (to_int(season) == number) return season;
+  return std::nullopt;
+}
+
+// The name of a season on the command line ("none", "halloween", "christmas", "easter",
+// "secret").
+constexpr std::string_view season_name(Season season) {
+  switch (season) {
+    case Season::None:
+      return "none";
+    case Season::Halloween:
+      return "halloween";
+    case Season::Christmas:
+      return "christmas";
+    case Season::Easter:
+      return "easter";
+    case Season::Secret:
+      return "secret";
+  }
+  return {};
+}
+
+// The season of a command-line name, or nothing for a word that names none. Letter case does
+// not matter.
+constexpr std::optional<Season> season_from_name(std::string_view word) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+  for (Season season : kSeasons) {
+    const std::string_view name = season_name(season);
+    if (name.size() != word.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < name.size() && same; ++i)
+      same = lower(word[i]) == name[i];
+    if (same) return season;
+  }
   return std::nullopt;
 }
 

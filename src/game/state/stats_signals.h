@@ -57,6 +57,9 @@ class Stats_Signals : public eng::Node, public SaveStore {
   int trackNo = 0;
   int max_rounds = 3;
   Season seasonEvent = Season::None;
+  // The season the command line chose for this run, which the title's date check takes instead
+  // of the calendar's. Never saved.
+  std::optional<Season> seasonOption;
   bool addAI = true;
   bool bigChairModeActive = false;
   std::string playerName1;

@@ -1,13 +1,11 @@
 #include "game/ui/menus/mode_menu_panel.h"
 
-#include "game/state/save_keys.h"
-#include "game/ui/race/race_screens.h"
-
 #include "engine/core/timer.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
+#include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
@@ -42,14 +40,6 @@ RaceMode mode_arrow(Season season, bool multiplayer, RaceMode m, bool right) {
   const RaceMode c2 = two_player_form(*own_hunt);
   if (!right) return m == c2 ? Race2P : m == Race2P ? TimeAttack2P : at_most(TimeAttack2P) ? c2 : m;
   return m == c2 ? TimeAttack2P : m == TimeAttack2P ? Race2P : m == Race2P ? c2 : m;
-}
-
-RaceMode playable_mode_arrow(Season season, bool multiplayer, RaceMode m, bool right) {
-  RaceMode next = mode_arrow(season, multiplayer, m, right);
-  // The ring holds at most three modes, so two more steps always reach a playable one or m.
-  for (int i = 0; i < 2 && next != m && !race_mode_playable(next); ++i)
-    next = mode_arrow(season, multiplayer, next, right);
-  return race_mode_playable(next) ? next : m;
 }
 
 const char* mode_text_key(RaceMode m) {
@@ -184,11 +174,15 @@ void ModeMenuPanel::mode_select() {
     AIButton->set_disabled(true);
     AIOpponents->modulate = kGreyed;
     CheckboxActive->show();
-  } else if (s.addAI) {
+  } else if (is_collect(m)) {
+    // Nobody hunts against the computer: the switch goes off and stays locked, whatever it
+    // showed before (its handler runs only when the state changes, so addAI is set here too).
     AIButton->set_pressed(false);
     AIButton->set_disabled(true);
     AIOpponents->modulate = kGreyed;
     CheckboxActive->hide();
+    s.addAI = false;
+    difficulty_row_look(false);
   }
 }
 
@@ -247,7 +241,7 @@ void ModeMenuPanel::translation() {
 void ModeMenuPanel::_on_mode_arrow_left_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const RaceMode next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
+  const RaceMode next = mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, false);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();
@@ -256,7 +250,7 @@ void ModeMenuPanel::_on_mode_arrow_left_pressed() {
 void ModeMenuPanel::_on_mode_arrow_right_pressed() {
   menu_tick(1);
   Stats_Signals& s = st();
-  const RaceMode next = playable_mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
+  const RaceMode next = mode_arrow(s.seasonEvent, _multiplayer, s.race_mode, true);
   if (next == s.race_mode) return;
   s.race_mode = next;
   mode_select();

@@ -22,8 +22,6 @@ namespace game {
 // The mode a mode arrow leads to in a season, for one or two players; a value the season's ring
 // does not name stays as it is.
 RaceMode mode_arrow(Season seasonEvent, bool multiplayer, RaceMode race_mode, bool right);
-// The same, passing over the modes the game has no race screen for (race_mode_playable).
-RaceMode playable_mode_arrow(Season seasonEvent, bool multiplayer, RaceMode race_mode, bool right);
 // Translation key of a mode, or nullptr for a value that is not a mode.
 const char* mode_text_key(RaceMode race_mode);
 // Translation key of a difficulty 0 to 3, or nullptr.

@@ -328,7 +328,7 @@ void Title::_ready() {
 void Title::check_date() {
   Stats_Signals& s = st();
   if (s.dateChecked) return;
-  s.seasonEvent = season_from_date(eng::os().today());
+  s.seasonEvent = s.seasonOption.value_or(season_from_date(eng::os().today()));
   if (s.setting_int(save_keys::kLocaleChecked) == 0) {
     const auto langs = eng::os().preferred_languages();
     const Locale first = langs.empty() ? Locale::English : locale_from_language(langs.front());

@@ -11,10 +11,6 @@ std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(std::string na
   return std::make_unique<FakeConfettiParticles>(std::move(name));
 }
 
-bool race_mode_playable(RaceMode race_mode) {
-  return is_lap_race(race_mode);
-}
-
 int connect_race_screens(eng::Node& scene) {
   // The scene's own places: a split scene also holds the inner level's screens, which that level
   // frees in the two-player modes.

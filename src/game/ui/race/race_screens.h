@@ -35,8 +35,4 @@ std::unique_ptr<FakeConfettiParticles> make_FakeConfettiParticles(
 // built, before it enters the tree. Returns how many screens were connected.
 int connect_race_screens(eng::Node& scene);
 
-// Whether the levels carry a race screen for this race mode, so a race in it can be run. The
-// seasonal hunts have none, so the menus do not offer them.
-bool race_mode_playable(RaceMode race_mode);
-
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "game/ui/menus/options_menu_panel.h"
 #include "game/ui/menus/title.h"
 #include "game/ui/menus/track_select.h"
-#include "game/ui/race/race_screens.h"
 #include "support/run_choice_printers.h"
 
 namespace game {
@@ -59,26 +58,38 @@ TEST(ModeRing, EachSeasonOffersItsOwnCollectModeOnly) {
         << (c.right ? " right" : " left");
 }
 
-TEST(ModeRing, TheMenuPassesOverModesWithoutARaceScreen) {
-  // The hunts have no race screen, so the arrows go round the racing modes only.
-  const RingCase cases[] = {
-      {Season::Christmas, false, TimeAttack, true, {TimeAttack, Race, TimeAttack, Race}},
-      {Season::Christmas, false, TimeAttack, false, {TimeAttack, Race, TimeAttack}},
-      {Season::Halloween, true, TimeAttack2P, true, {TimeAttack2P, Race2P, TimeAttack2P}},
-      {Season::Easter, true, Race2P, false, {Race2P, TimeAttack2P, Race2P}},
-      {Season::None, false, Race, true, {Race, TimeAttack}},
+TEST(ModeRing, EveryArrowLeadsWhereTheSeasonsRowSays) {
+  // Each ring value of each season with both arrows: where the left and the right arrow lead.
+  struct Step {
+    Season season;
+    bool two;
+    RaceMode from, left, right;
   };
-  for (const RingCase& c : cases) {
-    std::vector<RaceMode> walk{c.start};
-    for (size_t i = 1; i < c.expected.size(); ++i)
-      walk.push_back(playable_mode_arrow(c.season, c.two, walk.back(), c.right));
-    EXPECT_EQ(walk, c.expected) << "season " << to_int(c.season) << " from " << to_int(c.start);
+  std::vector<Step> steps;
+  for (Season s : {Season::None, Season::Secret}) {
+    steps.push_back({s, false, TimeAttack, Race, Race});
+    steps.push_back({s, false, Race, TimeAttack, TimeAttack});
+    steps.push_back({s, true, TimeAttack2P, Race2P, Race2P});
+    steps.push_back({s, true, Race2P, TimeAttack2P, TimeAttack2P});
   }
-  for (RaceMode mode : {TimeAttack, Race, TimeAttack2P, Race2P})
-    EXPECT_TRUE(race_mode_playable(mode)) << to_int(mode);
-  for (RaceMode mode :
-       {EggHunt, TrickOrTreat, PresentHunt, EggHunt2P, TrickOrTreat2P, PresentHunt2P, RaceMode(7)})
-    EXPECT_FALSE(race_mode_playable(mode)) << to_int(mode);
+  const std::pair<Season, RaceMode> hunts[] = {{Season::Halloween, TrickOrTreat},
+                                               {Season::Christmas, PresentHunt},
+                                               {Season::Easter, EggHunt}};
+  for (const auto& [s, hunt] : hunts) {
+    const RaceMode hunt2 = two_player_form(hunt);
+    steps.push_back({s, false, TimeAttack, hunt, Race});
+    steps.push_back({s, false, Race, TimeAttack, hunt});
+    steps.push_back({s, false, hunt, Race, TimeAttack});
+    steps.push_back({s, true, TimeAttack2P, hunt2, Race2P});
+    steps.push_back({s, true, Race2P, TimeAttack2P, hunt2});
+    steps.push_back({s, true, hunt2, Race2P, TimeAttack2P});
+  }
+  for (const Step& c : steps) {
+    const std::string what = "season " + std::to_string(to_int(c.season)) +
+                             (c.two ? " two" : " one") + " from " + std::to_string(to_int(c.from));
+    EXPECT_EQ(mode_arrow(c.season, c.two, c.from, false), c.left) << what << " left";
+    EXPECT_EQ(mode_arrow(c.season, c.two, c.from, true), c.right) << what << " right";
+  }
 }
 
 TEST(ModeRing, ModeTexts) {

@@ -177,15 +177,26 @@ TEST_F(TitleScreen, OpponentsSwitchFollowsTheModes) {
   EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack);
   EXPECT_TRUE(stats->addAI);
   EXPECT_FALSE(title->ModeMenu->AIButton->is_disabled());
-  // The arrows pass over the hunts (no race screen), but a collect mode set otherwise still
-  // switches the opponents off and locks the switch.
+  // In its season the hunt is on the ring: reached from the race it switches the opponents off
+  // and locks the switch.
   stats->seasonEvent = game::Season::Halloween;
   stats->race_mode = game::RaceMode::Race;
   title->ModeMenu->mode_select();
   title->ModeMenu->_on_mode_arrow_right_pressed();
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TrickOrTreat);
+  EXPECT_FALSE(stats->addAI);
+  EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
+  EXPECT_FALSE(title->ModeMenu->AIButton->is_pressed());
+  EXPECT_TRUE(title->ModeMenu->AIdiff_arrow_left->is_disabled());
+  title->ModeMenu->_on_mode_arrow_right_pressed();
   EXPECT_EQ(stats->race_mode, game::RaceMode::TimeAttack);
-  stats->race_mode = game::RaceMode::TrickOrTreat;
-  title->ModeMenu->mode_select();
+  EXPECT_TRUE(stats->addAI);
+  // Reached from time attack with the opponents already off, the switch is locked all the same:
+  // nobody can switch them on for a hunt.
+  title->ModeMenu->AIButton->set_pressed(false);
+  EXPECT_FALSE(title->ModeMenu->AIButton->is_disabled());
+  title->ModeMenu->_on_mode_arrow_left_pressed();
+  EXPECT_EQ(stats->race_mode, game::RaceMode::TrickOrTreat);
   EXPECT_FALSE(stats->addAI);
   EXPECT_TRUE(title->ModeMenu->AIButton->is_disabled());
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/label.h"
+
+namespace game {
+
+// The trick-or-treat warning after the start text: "Escape the ghosts!" shaking within 2 px of
+// its place. Every 0.075 s of frames it jumps to a new spot; the time over is dropped.
+class Escape_Ghost_label : public eng::ui::Label {
+ public:
+  explicit Escape_Ghost_label(std::string name = "Escape_Ghost");
+
+  static constexpr eng::Vec2 kHome{32, 64};
+  static constexpr double kShakeEvery = 0.075;
+  static constexpr double kShakeReach = 2.0;
+
+  double shake_timer = 0.0;
+
+  void _ready() override;
+  void _process(double delta) override;
+};
+
+}  // namespace game
