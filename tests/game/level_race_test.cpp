@@ -11,6 +11,7 @@
 #include "engine/physics/static_body_2d.h"
 #include "engine/render/camera2d.h"
 #include "game/items/collectible.h"
+#include "game/items/xmas_present.h"
 #include "game/level/desk_chair.h"
 #include "game/level/grid_racer.h"
 #include "game/level/race_lines.h"
@@ -308,6 +309,8 @@ TEST_P(EveryLevel, EveryPickupAndHuntItemCanBeReachedFromTheGrid) {
     auto* cs = dynamic_cast<eng::CollisionShape2D*>(n);
     auto* body = cs ? dynamic_cast<eng::StaticBody2D*>(cs->parent()) : nullptr;
     if (!body || !(body->collision_layer & game::layers::kWalls)) return;
+    // The present hunt drives through its presents; outside it they are not out.
+    if (dynamic_cast<game::XMas_present*>(body)) return;
     const eng::Shape& sh = cs->shape();
     const Vec2 half =
         sh.type == eng::ShapeType::Rectangle ? sh.half_extents : Vec2{sh.radius, sh.radius};

@@ -154,6 +154,35 @@ Image sweet_part(bool lolly, bool pattern) {
   });
 }
 
+// A tint part drawn in palette colours instead: its white in `light`, its light grey in `dark`.
+void paint_part(Image& into, const Image& part, P light, P dark) {
+  for (int y = 0; y < part.height(); ++y)
+    for (int x = 0; x < part.width(); ++x) {
+      const eng::Rgba c = part.get(x, y);
+      if (c.a == 0) continue;
+      into.set(x, y, rgba(c == rgba(P::White) ? light : dark));
+    }
+}
+
+// The egg and the sweet as the map editor shows them: the level tints each one at random, the
+// editor shows one pastel look.
+Image egg_whole() {
+  Image egg(12, 12);
+  paint_part(egg, egg_part(0), P::Pink, P::Pink);
+  paint_part(egg, egg_part(1), P::Cyan, P::Blue);
+  paint_part(egg, egg_part(2), P::Yellow, P::Yellow);
+  outline(egg);
+  return egg;
+}
+
+Image sweet_whole() {
+  Image sweet(12, 12);
+  paint_part(sweet, sweet_part(false, false), P::Orange, P::Orange);
+  paint_part(sweet, sweet_part(false, true), P::Cream, P::Cream);
+  outline(sweet);
+  return sweet;
+}
+
 }  // namespace
 
 namespace detail {
@@ -171,6 +200,8 @@ void add_pickups(Catalog& c) {
     c.add(std::string("Level/Easter/") + kEgg[i] + ".png", [i] { return egg_part(i); });
     c.add(std::string("UI/Easter_egg_UI_") + kEgg[i] + ".png", [i] { return egg_part(i); });
   }
+  c.add("Level/Easter/egg.png", egg_whole);
+  c.add("Level/Halloween/sweet.png", sweet_whole);
   c.add("Items/Halloween/bonbon_base.png", [] { return sweet_part(false, false); });
   c.add("Items/Halloween/bonbon_pattern.png", [] { return sweet_part(false, true); });
   c.add("Items/Halloween/lolly_base.png", [] { return sweet_part(true, false); });

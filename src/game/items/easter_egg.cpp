@@ -29,8 +29,9 @@ void Easter_egg::_ready() {
   top = get<eng::Sprite2D>("Look/top");
   bottom = get<eng::Sprite2D>("Look/bottom");
   pattern = get<eng::Sprite2D>("Look/pattern");
-  for (eng::Sprite2D* part : {top, bottom, pattern})
-    if (part) part->modulate = random_pickup_colour();
+  if (in_season(HuntItem::Egg))
+    for (eng::Sprite2D* part : {top, bottom, pattern})
+      if (part) part->modulate = random_pickup_colour();
   if (Pickup)
     Pickup->body_entered.connect(this, [this](eng::Node* b) { _on_Pickup_body_entered(b); });
 }

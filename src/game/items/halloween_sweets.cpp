@@ -52,11 +52,14 @@ void Halloween_Sweets::_ready() {
   JumpScareAnim = get<eng::AnimationPlayer>("JumpScareAnim");
   ghostFace = get<eng::Sprite2D>("JumpScareLayer/GhostFace");
 
-  token = eng::rng().randi();
-  look = int(eng::rng().randi_range(0, 1));
-  const eng::Color base = random_pickup_colour();
-  const eng::Color pattern = random_pickup_colour();
   if (ghostFace) ghostFace->hide();
+  Stats_Signals* s = stats();
+  if (in_season(HuntItem::Sweet)) {
+    token = eng::rng().randi();
+    look = int(eng::rng().randi_range(0, 1));
+  }
+  const eng::Color base = in_season(HuntItem::Sweet) ? random_pickup_colour() : eng::Color{};
+  const eng::Color pattern = in_season(HuntItem::Sweet) ? random_pickup_colour() : eng::Color{};
   eng::Node2D* shown = look == 0 ? bonbon : lolly;
   eng::Node2D* hidden = look == 0 ? lolly : bonbon;
   if (hidden) hidden->hide();
@@ -64,7 +67,6 @@ void Halloween_Sweets::_ready() {
     if (auto* b = shown->get<eng::Sprite2D>("base")) b->modulate = base;
     if (auto* p = shown->get<eng::Sprite2D>("pattern")) p->modulate = pattern;
   }
-  Stats_Signals* s = stats();
   if (light) {
     light->color = base;
     // The browser build with touch control runs on phones: no light for each sweet there.

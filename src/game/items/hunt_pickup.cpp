@@ -35,6 +35,11 @@ RaceMode hunt_mode(HuntItem item) {
   return RaceMode::EggHunt;
 }
 
+bool in_season(HuntItem item) {
+  const Stats_Signals* s = stats();
+  return s && collect_mode(s->seasonEvent) == hunt_mode(item);
+}
+
 bool hunt_running(HuntItem item) {
   const Stats_Signals* s = stats();
   return s && is_collect(s->race_mode) && one_player_form(s->race_mode) == hunt_mode(item);

@@ -2,6 +2,7 @@
 
 #include "engine/math/color.h"
 #include "game/state/race_mode.h"
+#include "game/state/season.h"
 
 namespace eng {
 class Node;
@@ -18,6 +19,11 @@ enum class HuntItem { Egg, Sweet, Present };
 
 // The hunt an item belongs to (its one-player form).
 RaceMode hunt_mode(HuntItem item);
+
+// Whether the run's season is this item's (Easter, Halloween, Christmas). Outside it the level
+// frees the item's group at once, and the item draws nothing from the shared generator: a race
+// repeats whatever the maps hold for the seasons.
+bool in_season(HuntItem item);
 
 // Whether the run is this item's hunt, for one player or two; outside it the item is scenery.
 bool hunt_running(HuntItem item);

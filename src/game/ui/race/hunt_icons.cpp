@@ -34,8 +34,10 @@ void Easter_egg_UI::_ready() {
   top = get<eng::ui::TextureRect>("top");
   bottom = get<eng::ui::TextureRect>("bottom");
   pattern = get<eng::ui::TextureRect>("pattern");
-  for (eng::ui::TextureRect* part : {top, bottom, pattern})
-    if (part) part->modulate = random_pickup_colour();
+  // Only the egg hunt's screen stays; the others' icons take nothing from the shared generator.
+  if (hunt_running(HuntItem::Egg))
+    for (eng::ui::TextureRect* part : {top, bottom, pattern})
+      if (part) part->modulate = random_pickup_colour();
 }
 
 Halloween_Sweets_UI::Halloween_Sweets_UI(std::string name) : eng::ui::Control(std::move(name)) {}
@@ -43,8 +45,9 @@ Halloween_Sweets_UI::Halloween_Sweets_UI(std::string name) : eng::ui::Control(st
 void Halloween_Sweets_UI::_ready() {
   base = get<eng::ui::TextureRect>("base");
   pattern = get<eng::ui::TextureRect>("pattern");
-  for (eng::ui::TextureRect* part : {base, pattern})
-    if (part) part->modulate = random_pickup_colour();
+  if (hunt_running(HuntItem::Sweet))
+    for (eng::ui::TextureRect* part : {base, pattern})
+      if (part) part->modulate = random_pickup_colour();
 }
 
 std::unique_ptr<Easter_egg_UI> make_easter_egg_ui(eng::Vec2 at) {
