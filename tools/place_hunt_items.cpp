@@ -53,6 +53,9 @@ constexpr double kPropMargin = 40.0;    // px from the pool, couch, stand and th
 constexpr const char* kProps[] = {"Pool_yellow",     "valentine_couch",  "Smoker",
                                   "ZeRUZU",          "Computer_Rozezer", "toilet_tentacles",
                                   "trash_tentacles", "trap_spider"};
+constexpr double kChairMargin = 24.0;  // px from the desk chairs where they stand at the start
+constexpr const char* kChairs[] = {"Desk_chair",  "Desk_chair1", "Desk_chair2",
+                                   "Desk_chair3", "Desk_chair4", "Desk_chair5"};
 // Where the fast-food stand puts its portions, below its middle.
 constexpr Vec2 kServingSpot{0, 32};
 constexpr int kItemSize = 12;
@@ -79,25 +82,30 @@ double distance_to_polyline(const std::vector<Vec2>& pts, Vec2 p) {
   return best;
 }
 
-// The middles of the props of the map, and the stand's serving spot.
-void collect_props(const std::vector<eng::tiled::Layer>& layers, std::vector<Vec2>& out) {
+// The middles of the props of the map and the stand's serving spot; the desk chairs' places.
+void collect_props(const std::vector<eng::tiled::Layer>& layers, std::vector<Vec2>& props,
+                   std::vector<Vec2>& chairs) {
+  const auto named = [](const auto& list, const std::string& cls) {
+    return std::find(std::begin(list), std::end(list), cls) != std::end(list);
+  };
   for (const eng::tiled::Layer& l : layers) {
-    collect_props(l.layers, out);
+    collect_props(l.layers, props, chairs);
     for (const eng::tiled::Object& o : l.objects) {
-      if (std::find(std::begin(kProps), std::end(kProps), o.cls) == std::end(kProps)) continue;
       const Vec2 at = o.shape == eng::tiled::ShapeKind::Tile
                           ? o.position + l.offset + Vec2{o.size.x / 2, -o.size.y / 2}
                           : o.position + l.offset;
-      out.push_back(at);
-      if (o.cls == "ZeRUZU") out.push_back(at + kServingSpot);
+      if (named(kChairs, o.cls)) chairs.push_back(at);
+      if (!named(kProps, o.cls)) continue;
+      props.push_back(at);
+      if (o.cls == "ZeRUZU") props.push_back(at + kServingSpot);
     }
   }
 }
 
 // Every walkable spot that keeps the rules with room to spare, in grid order.
 std::vector<Vec2> candidate_spots(eng::Node& level, const eng::tiled::Map& map) {
-  std::vector<Vec2> starts, pickups, props;
-  collect_props(map.layers, props);
+  std::vector<Vec2> starts, pickups, props, chairs;
+  collect_props(map.layers, props, chairs);
   std::vector<std::vector<Vec2>> lines;
   eng::for_each_in_tree(&level, [&](eng::Node* n) {
     if (auto* p = dynamic_cast<eng::Path2D*>(n)) lines.push_back(p->baked_points_global());
@@ -125,7 +133,7 @@ std::vector<Vec2> candidate_spots(eng::Node& level, const eng::tiled::Map& map) 
       return std::all_of(pts.begin(), pts.end(), [&](Vec2 p) { return (p - at).length() >= d; });
     };
     if (!far_from(starts, kGridMargin) || !far_from(pickups, kPickupMargin) ||
-        !far_from(props, kPropMargin))
+        !far_from(props, kPropMargin) || !far_from(chairs, kChairMargin))
       continue;
     if (std::any_of(lines.begin(), lines.end(), [&](const std::vector<Vec2>& l) {
           return distance_to_polyline(l, at) < kLineMargin;

@@ -115,7 +115,7 @@ bool CollectScreen::hunt_over() const {
 void CollectScreen::set_up_screen() {
   GameTimer = get<eng::Timer>("GameTimer");
   Escape_Ghost = get<Escape_Ghost_label>("Escape_Ghost");
-  counter = {};
+  counts = {};
   ghostPenalty = {};
   _raceOver = {};
   huntStarted = false;
@@ -187,7 +187,7 @@ void CollectScreen::show_time_left() {
 
 void CollectScreen::add_pickup(int player_id) {
   if (player_id < 1 || player_id > players) return;
-  ++counter[size_t(player_id - 1)];
+  ++counts[size_t(player_id - 1)];
   write_count(player_id - 1);
 }
 
@@ -207,7 +207,7 @@ void CollectScreen::_on_GameTimer_timeout() {
 
 void CollectScreen::write_count(int index) {
   if (eng::ui::Label* l = collected[size_t(index)])
-    l->text = ": " + std::to_string(counter[size_t(index)]);
+    l->text = ": " + std::to_string(counts[size_t(index)]);
 }
 
 void CollectScreen::write_ghost_hits(int index) {

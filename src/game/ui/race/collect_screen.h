@@ -36,7 +36,7 @@ class CollectScreen : public RaceScreen {
   std::array<eng::ui::Label*, 2> GhostHits{};
   Escape_Ghost_label* Escape_Ghost = nullptr;
 
-  std::array<int, 2> counter{};
+  std::array<int, 2> counts{};
   // 5 points per ghost encounter; the label shows the encounters.
   std::array<int, 2> ghostPenalty{};
   std::array<bool, 2> _raceOver{};

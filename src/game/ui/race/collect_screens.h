@@ -10,15 +10,15 @@ namespace game {
 class RaceUI_egghunt : public CollectScreen {
  public:
   RaceUI_egghunt();
-  int eggsCounter() const { return counter[0]; }
+  int eggsCounter() const { return counts[0]; }
   void addEggs(int player_id) { add_pickup(player_id); }
 };
 
 class RaceUI2Players_egghunt : public CollectScreen {
  public:
   RaceUI2Players_egghunt();
-  int eggsCounter() const { return counter[0]; }
-  int eggsCounter2() const { return counter[1]; }
+  int eggsCounter() const { return counts[0]; }
+  int eggsCounter2() const { return counts[1]; }
   void addEggs(int player_id) { add_pickup(player_id); }
 };
 
@@ -27,7 +27,7 @@ class RaceUI2Players_egghunt : public CollectScreen {
 class RaceUI_trick_or_treat : public CollectScreen {
  public:
   RaceUI_trick_or_treat();
-  int sweetsCounter() const { return counter[0]; }
+  int sweetsCounter() const { return counts[0]; }
   int ghostEncounters() const { return ghostPenalty[0]; }
   void addSweets(int player_id) { add_pickup(player_id); }
 };
@@ -35,8 +35,8 @@ class RaceUI_trick_or_treat : public CollectScreen {
 class RaceUI2Players_trick_or_treat : public CollectScreen {
  public:
   RaceUI2Players_trick_or_treat();
-  int sweetsCounter() const { return counter[0]; }
-  int sweetsCounter2() const { return counter[1]; }
+  int sweetsCounter() const { return counts[0]; }
+  int sweetsCounter2() const { return counts[1]; }
   int ghostEncounters() const { return ghostPenalty[0]; }
   int ghostEncounters2() const { return ghostPenalty[1]; }
   void addSweets(int player_id) { add_pickup(player_id); }
@@ -46,15 +46,15 @@ class RaceUI2Players_trick_or_treat : public CollectScreen {
 class RaceUI_Xmas_present_madness : public CollectScreen {
  public:
   RaceUI_Xmas_present_madness();
-  int presentsCounter() const { return counter[0]; }
+  int presentsCounter() const { return counts[0]; }
   void addPresents(int player_id) { add_pickup(player_id); }
 };
 
 class RaceUI2Players_Xmas_present_madness : public CollectScreen {
  public:
   RaceUI2Players_Xmas_present_madness();
-  int presentsCounter() const { return counter[0]; }
-  int presentsCounter2() const { return counter[1]; }
+  int presentsCounter() const { return counts[0]; }
+  int presentsCounter2() const { return counts[1]; }
   void addPresents(int player_id) { add_pickup(player_id); }
 };
 

@@ -16,8 +16,8 @@ void Escape_Ghost_label::_ready() {
 void Escape_Ghost_label::_process(double delta) {
   shake_timer += delta;
   if (shake_timer < kShakeEvery) return;
-  const double a = eng::rng().randf_range(-kShakeReach, kShakeReach);
-  const double b = eng::rng().randf_range(-kShakeReach, kShakeReach);
+  const double a = jitter_.randf_range(-kShakeReach, kShakeReach);
+  const double b = jitter_.randf_range(-kShakeReach, kShakeReach);
   position = kHome + eng::Vec2{a, b};
   shake_timer = 0.0;
 }

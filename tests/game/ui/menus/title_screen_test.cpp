@@ -63,6 +63,26 @@ TEST_F(TitleScreen, FirstStartTakesWindowModeAndLanguageOnceAndWritesThem) {
   EXPECT_EQ(setting("Locale"), 1);
 }
 
+TEST_F(TitleScreen, TheSeasonOptionTakesThePlaceOfTheCalendarAndIsNeverSaved) {
+  os.date = {2026, 10, 31};  // Halloween by the calendar
+  os.languages = {"fr"};
+  stats->seasonOption = game::Season::Easter;
+  start();
+  EXPECT_EQ(stats->seasonEvent, game::Season::Easter);
+  EXPECT_TRUE(title->Easter_Edition->visible);
+  // The first start's language rule still runs with it.
+  EXPECT_EQ(saved("LocaleChecked"), 1);
+  EXPECT_EQ(saved("Locale"), 2);
+  // In Easter the egg hunt is on the ring.
+  title->_on_Play_pressed();
+  title->ModeMenu->_on_mode_arrow_left_pressed();
+  EXPECT_EQ(stats->race_mode, game::RaceMode::EggHunt);
+  // Nothing of the season reaches the save file.
+  game::SaveStore reread(dir);
+  reread.load_data();
+  EXPECT_EQ(reread.save_dict.get("Season"), nullptr);
+}
+
 TEST_F(TitleScreen, TheSeasonComesFromTheDateOncePerRun) {
   os.date = {2026, 12, 24};
   start();
