@@ -26,12 +26,14 @@ const eng::Color kRed{1, 0, 0, 1};
 const eng::Color kBeforeGo = eng::Color::hex(0xc0cbdc);
 const eng::Color kWarning = eng::Color::hex(0xf77622);
 
-// Each player's column stands at the top right of the screen, or of that player's half.
+// Each player's column stands at the top right of the screen, or of that player's half. The time
+// left ends at the column's right edge and grows leftward as far as the words of a language ask.
 struct Column {
-  double x, width;
+  double x, width, right;
 };
-constexpr Column kOneColumn{222, 95};
-constexpr Column kSplitColumns[2] = {{92, 66}, {252, 66}};
+constexpr Column kOneColumn{222, 95, 317};
+constexpr Column kSplitColumns[2] = {{92, 66, 157}, {252, 66, 317}};
+constexpr double kTimeWidth = 150;
 constexpr double kTimeY = 3, kCountY = 14, kGhostY = 28, kRowHeight = 12, kIconWidth = 14;
 
 std::string shortest(Hundredths h) {
@@ -222,8 +224,10 @@ void add_collect_elements(CollectScreen& screen, double hunt_length, const char*
     eng::fonts().define(f.name, f.size, true);
   for (int i = 0; i < screen.players; ++i) {
     const Column c = screen.players == 1 ? kOneColumn : kSplitColumns[i];
-    add_label(screen, indexed("TimeLeft", i), {{c.x, kTimeY}, {c.width, kRowHeight}}, kLabelFont)
-        ->modulate = kBeforeGo;
+    auto* time = add_label(screen, indexed("TimeLeft", i),
+                           {{c.right - kTimeWidth, kTimeY}, {kTimeWidth, kRowHeight}}, kLabelFont);
+    time->align = eng::ui::HAlign::Right;
+    time->modulate = kBeforeGo;
     add_icon(screen, screen.item, i, {c.x, kCountY});
     add_label(screen, indexed(count_label_name(screen.item), i),
               {{c.x + kIconWidth, kCountY + 2}, {c.width - kIconWidth, kRowHeight}}, kLabelFont);
