@@ -38,7 +38,7 @@ class HuntDriver {
       const eng::Node2D* racer = level.racer(p);
       if (!racer) continue;
       const eng::Vec2 at = racer->global_position();
-      const eng::Vec2 d = (next_spot(at) - at).normalized();
+      const eng::Vec2 d = sidestep(p, at, (next_spot(at) - at).normalized());
       const std::string n = std::to_string(p);
       auto axis = [&](double v, const std::string& neg, const std::string& pos) {
         const int s = int(std::lround(std::abs(v) * 20));
@@ -51,6 +51,25 @@ class HuntDriver {
   }
 
  private:
+  // The walking grid leaves out the desk chairs, which a racer on foot cannot push: one that
+  // stands still for a while against one walks a while to one side, then the other, and on.
+  eng::Vec2 sidestep(int player, eng::Vec2 at, eng::Vec2 d) {
+    Detour& t = detours_[player];
+    if (t.frames_left > 0) {
+      --t.frames_left;
+      return t.side > 0 ? eng::Vec2{-d.y, d.x} : eng::Vec2{d.y, -d.x};
+    }
+    if ((at - t.last).length() > kStuckDistance) {
+      t.last = at;
+      t.still = 0;
+    } else if (++t.still >= kStuckFrames) {
+      t.still = 0;
+      t.side = -t.side;
+      t.frames_left = kDetourFrames;
+    }
+    return d;
+  }
+
   // A little way along the shortest walk to the nearest item, or the item itself once close.
   eng::Vec2 next_spot(eng::Vec2 at) const {
     namespace hl = game::hunt_layout;
@@ -67,7 +86,14 @@ class HuntDriver {
     return grid_->centre(best);
   }
 
+  struct Detour {
+    eng::Vec2 last;
+    int still = 0, frames_left = 0, side = 1;
+  };
   static constexpr int kLookEvery = 10;
+  static constexpr double kStuckDistance = 2.0;
+  static constexpr int kStuckFrames = 30, kDetourFrames = 30;
+  std::map<int, Detour> detours_;
   int frame_ = 0;
   std::optional<game::hunt_layout::WalkGrid> grid_;
   std::vector<eng::Vec2> items_;
