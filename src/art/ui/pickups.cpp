@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 
 #include "art/catalog.h"
@@ -110,14 +111,15 @@ Image present(bool ribbon_only) {
 
 Image egg_part(int part) {
   return tint_part([&](Image& l) {
+    // The shell leaves a pixel free all round for its rim.
     if (part == 0) {  // top half of the shell
-      ellipse(l, 2, 0, 8, 12, P::White);
+      ellipse(l, 2, 1, 8, 10, P::White);
       for (int x = 0; x < 12; ++x)
         for (int y = 6; y < 12; ++y)
           l.set(x, y, {});
-      px(l, 3, 2, P::White);
+      px(l, 3, 3, P::White);
     } else if (part == 1) {  // bottom half
-      ellipse(l, 2, 0, 8, 12, P::LightGrey);
+      ellipse(l, 2, 1, 8, 10, P::LightGrey);
       for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 6; ++y)
           l.set(x, y, {});
@@ -133,11 +135,11 @@ Image sweet_part(bool lolly, bool pattern) {
   return tint_part([&](Image& l) {
     if (lolly) {
       if (!pattern) {
-        vline(l, 6, 7, 5, P::White);
-        ellipse(l, 2, 0, 8, 8, P::LightGrey);
+        vline(l, 6, 8, 3, P::White);
+        ellipse(l, 2, 1, 8, 8, P::LightGrey);
       } else {
-        ellipse_outline(l, 4, 2, 4, 4, P::White);
-        px(l, 3, 1, P::White);
+        ellipse_outline(l, 4, 3, 4, 4, P::White);
+        px(l, 3, 2, P::White);
       }
     } else {
       if (!pattern) {
@@ -152,6 +154,32 @@ Image sweet_part(bool lolly, bool pattern) {
       }
     }
   });
+}
+
+// The dark rim round an egg or a sweet, drawn untinted under its tinted parts: whatever colours
+// the level draws for them, the item keeps the one-pixel outline of every pickup.
+Image rim(std::initializer_list<Image> parts) {
+  const auto solid = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= 12 || y >= 12) return false;
+    for (const Image& p : parts)
+      if (p.get(x, y).a != 0) return true;
+    return false;
+  };
+  Image out(12, 12);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x)
+      if (!solid(x, y) &&
+          (solid(x - 1, y) || solid(x + 1, y) || solid(x, y - 1) || solid(x, y + 1)))
+        out.set(x, y, rgba(P::Night));
+  return out;
+}
+
+Image egg_rim() {
+  return rim({egg_part(0), egg_part(1), egg_part(2)});
+}
+
+Image sweet_rim(bool lolly) {
+  return rim({sweet_part(lolly, false), sweet_part(lolly, true)});
 }
 
 // A tint part drawn in palette colours instead: its white in `light`, its light grey in `dark`.
@@ -200,6 +228,11 @@ void add_pickups(Catalog& c) {
     c.add(std::string("Level/Easter/") + kEgg[i] + ".png", [i] { return egg_part(i); });
     c.add(std::string("UI/Easter_egg_UI_") + kEgg[i] + ".png", [i] { return egg_part(i); });
   }
+  c.add("Level/Easter/egg_rim.png", egg_rim);
+  c.add("UI/Easter_egg_UI_egg_rim.png", egg_rim);
+  c.add("Items/Halloween/bonbon_rim.png", [] { return sweet_rim(false); });
+  c.add("Items/Halloween/lolly_rim.png", [] { return sweet_rim(true); });
+  c.add("UI/Halloween_Sweets_UI_rim.png", [] { return sweet_rim(false); });
   c.add("Level/Easter/egg.png", egg_whole);
   c.add("Level/Halloween/sweet.png", sweet_whole);
   c.add("Items/Halloween/bonbon_base.png", [] { return sweet_part(false, false); });

@@ -48,6 +48,8 @@ void Easter_egg::_on_Pickup_body_entered(eng::Node* body) {
 std::unique_ptr<Easter_egg> make_easter_egg(std::string name) {
   auto egg = std::make_unique<Easter_egg>(std::move(name));
   auto* look = egg->add<eng::Node2D>("Look");
+  // The dark rim under the tinted parts keeps its own colours.
+  look->add<eng::Sprite2D>("rim")->set_texture("Level/Easter/egg_rim.png");
   for (const char* part : kParts)
     look->add<eng::Sprite2D>(part)->set_texture(std::string("Level/Easter/egg_") + part + ".png");
   auto* area = egg->add<eng::Area2D>("Pickup");

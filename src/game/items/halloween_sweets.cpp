@@ -128,7 +128,8 @@ std::unique_ptr<Halloween_Sweets> make_halloween_sweets(std::string name) {
   auto* look = sweet->add<eng::Node2D>("Look");
   for (const char* kind : kLooks) {
     auto* l = look->add<eng::Node2D>(kind);
-    for (const char* part : {"base", "pattern"})
+    // The dark rim under the tinted parts keeps its own colours.
+    for (const char* part : {"rim", "base", "pattern"})
       l->add<eng::Sprite2D>(part)->set_texture(std::string("Items/Halloween/") + kind + "_" + part +
                                                ".png");
   }

@@ -52,14 +52,15 @@ void Halloween_Sweets_UI::_ready() {
 
 std::unique_ptr<Easter_egg_UI> make_easter_egg_ui(eng::Vec2 at) {
   auto icon = icon_at<Easter_egg_UI>(at);
-  for (const char* part : {"top", "bottom", "pattern"})
+  // The dark rim first, under the tinted parts, keeping its own colours.
+  for (const char* part : {"rim", "top", "bottom", "pattern"})
     add_part(*icon, part, std::string("UI/Easter_egg_UI_egg_") + part + ".png");
   return icon;
 }
 
 std::unique_ptr<Halloween_Sweets_UI> make_halloween_sweets_ui(eng::Vec2 at) {
   auto icon = icon_at<Halloween_Sweets_UI>(at);
-  for (const char* part : {"base", "pattern"})
+  for (const char* part : {"rim", "base", "pattern"})
     add_part(*icon, part, std::string("UI/Halloween_Sweets_UI_") + part + ".png");
   return icon;
 }
