@@ -23,6 +23,7 @@
 #include "game/state/season.h"
 #include "game/state/stats_signals.h"
 #include "game/state/vibrate.h"
+#include "game/ui/menus/chair_select.h"
 #include "game/ui/menus/level_refused.h"
 #include "game/ui/menus/menu_scenes.h"
 
@@ -112,7 +113,7 @@ bool GameApp::start(std::string& error) {
         break;
       }
   }
-  const std::string full = eng::scenes().resolve(name);
+  std::string full = eng::scenes().resolve(name);
   if (full.empty()) {
     start_exit_code_ = 2;
     error = fmt::format("swivel: unknown scene '{}'; known scenes:", name);
@@ -120,8 +121,13 @@ bool GameApp::start(std::string& error) {
       error += "\n  " + n;
     return false;
   }
-  // A home started directly races on its own track: its records go to its own slots.
-  if (const std::optional<int> track = level_scene_track(full)) stats_->trackNo = *track;
+  // A home started directly races on its own track: its records go to its own slots. With a
+  // race mode named it opens in that mode's form, alone or split, as the menus would open it: a
+  // two-player hunt in the one-player level would have no screen to count or end it.
+  if (const std::optional<int> track = level_scene_track(full)) {
+    stats_->trackNo = *track;
+    if (options_.race_mode) full = level_scene_name(*track, *options_.race_mode);
+  }
   if (tree_.start_scene(full)) return true;
   start_exit_code_ = 1;
   error = fmt::format("swivel: {}", level_refusal().empty()

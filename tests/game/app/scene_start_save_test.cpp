@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/audio/mixer.h"
@@ -105,6 +106,44 @@ TEST(SceneStart, AHomeStartedDirectlyRacesOnItsOwnTrack) {
     ASSERT_TRUE(app.start(error)) << error;
     EXPECT_EQ(app.stats().trackNo, c.track);
     EXPECT_EQ(app.stats().max_rounds, 3);  // the menus' lap count without --laps
+    fs::remove_all(dir);
+  }
+}
+
+// A home started with a race mode opens in that mode's form: split for two players, alone for
+// one, whichever form was named.
+TEST(SceneStart, AHomeWithARaceModeOpensAloneOrSplitAsTheModeAsks) {
+  game::register_game_scenes();
+  struct Case {
+    const char* scene;
+    std::optional<game::RaceMode> mode;
+    const char* opened;
+    game::RaceMode runs;
+  };
+  using game::RaceMode;
+  const Case cases[] = {
+      {"Home_Level3", RaceMode::EggHunt2P, "Level/Home_Level3_split", RaceMode::EggHunt2P},
+      {"Home_Level1", RaceMode::Race2P, "Level/Home_Level1_split", RaceMode::Race2P},
+      {"Home_Level2_split", RaceMode::TrickOrTreat, "Level/Home_Level2", RaceMode::TrickOrTreat},
+      {"Home_Level0", RaceMode::PresentHunt, "Level/Home_Level0", RaceMode::PresentHunt},
+      // Without a mode the named form stands, and the split raises a one-player mode.
+      {"Home_Level4_split", std::nullopt, "Level/Home_Level4_split", RaceMode::TimeAttack2P},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    const fs::path dir = test_support::fresh_test_dir("swivel_scene_form_");
+    game::Options options;
+    options.headless = true;
+    options.scene = c.scene;
+    options.race_mode = c.mode;
+    options.user_data_dir = dir.string();
+    eng::SceneTree tree;
+    game::GameApp app(tree, options, SWIVEL_TEST_DATA_DIR);
+    std::string error;
+    ASSERT_TRUE(app.start(error)) << error;
+    EXPECT_EQ(tree.current_scene_name(), c.opened);
+    EXPECT_EQ(app.stats().race_mode, c.runs);
+    tree.shutdown();
     fs::remove_all(dir);
   }
 }
