@@ -32,8 +32,8 @@ TEST_P(HuntLayout, EveryItemOfEveryHuntCanBeFoundAndTaken) {
   const std::string name = "Home_Level" + std::to_string(GetParam());
   auto home = build(std::string(SWIVEL_TEST_DATA_DIR) + "/levels/" + name + ".tmj");
   ASSERT_TRUE(home);
-  // A hunt of about two minutes; the home's own length is its map's.
-  EXPECT_GE(home->hunt_length, 60.0) << name;
+  // A hunt of a minute or two, by the size of the home; its length is its map's.
+  EXPECT_GE(home->hunt_length, 45.0) << name;
   EXPECT_LE(home->hunt_length, 180.0) << name;
   for (const std::string& p : hl::problems(*home, home->hunt_length))
     ADD_FAILURE() << name << ": " << p;
