@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/vec2.h"
 #include "engine/render/image.h"
 
 // Every picture of the game, made from its resource name. The same name gives the same pixels
@@ -36,5 +38,11 @@ const std::vector<std::string>& picture_names();
 // The width of one frame of a picture that is a strip of frames side by side (an animation), or
 // 0 for a picture that is shown whole.
 int picture_frame_width(std::string_view resource_name);
+
+// Where the menu backdrops lay their season's things on the floor: the top-left corners of
+// pictures at most kBackdropThingSize square. The title screen keeps these spots free of its
+// texts and buttons, so nothing lies under a label.
+std::span<const eng::Vec2> backdrop_floor_spots();
+inline constexpr int kBackdropThingSize = 16;
 
 }  // namespace art

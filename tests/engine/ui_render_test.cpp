@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -179,6 +180,53 @@ TEST_F(UiRender, EveryKindOfControlShowsItsFocus) {
   const std::string shot = testing::TempDir() + "ui_focus_kinds.png";
   EXPECT_TRUE(sdl::save_png(img, shot, 4));
   std::printf("focus screenshot: %s\n", shot.c_str());
+}
+
+// One highlight at a time: the hovered button lights up only while the mouse was used last, the
+// focused one only while the keys were. A mouse that merely rests where the window opened takes
+// nothing from the keys.
+TEST_F(UiRender, OnlyTheDeviceUsedLastShowsItsHighlight) {
+  const std::string font = theme().font;
+  theme() = Theme{};
+  theme().font = font;
+  const Rgba gold{0xfe, 0xae, 0x34, 255}, hover{0x00, 0x99, 0xdb, 255};
+  auto* focused = add<Button>({20, 20, 64, 16}, "Focused", "Play");
+  auto* pointed = add<Button>({20, 60, 64, 16}, "Pointed", "Quit");
+  focused->grab_focus();
+  const Vec2 over = pointed->global_rect().center();
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    bool ring, lit;
+  };
+  const Step steps[] = {
+      {"the mouse's first report", [&] { mouse_move(over); }, true, false},
+      {"the mouse moves",
+       [&] {
+         mouse_move(over + Vec2{1, 0});
+       },
+       false, true},
+      {"a key", [&] { tap_key(Key::Left); }, true, false},
+      {"a click elsewhere",
+       [&] {
+         mouse_button({200, 150}, true), mouse_button({200, 150}, false);
+       },
+       false, true},
+      {"a pad button",
+       [&] {
+         send(JoypadButtonEvent{0, JoyButton::B, true});
+       },
+       true, false},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    draw();
+    ASSERT_TRUE(focused->has_focus());
+    ASSERT_TRUE(pointed->is_hovered());
+    EXPECT_EQ(count_near(gold, focused->global_rect().grow(1)) > 20, s.ring);
+    EXPECT_EQ(count_near(hover, pointed->global_rect()) > 300, s.lit);
+  }
 }
 
 }  // namespace

@@ -86,7 +86,12 @@ void light_bands(Image& bg) {
       if (((x + (y - 64)) / 40) % 3 == 0) bg.blend(x, y, rgba(P::White, 28));
 }
 
-void floor_things(Image& bg, Rng& r, Season season) {
+// Right of the title's buttons and under its key prompts the floor is bare (the walkers keep
+// to the floor below the buttons and round the desk chair, clear of these too).
+constexpr eng::Vec2 kFloorSpots[] = {{222, 64}, {286, 68}, {298, 102},
+                                     {216, 90}, {22, 122}, {56, 120}};
+
+void floor_things(Image& bg, Season season) {
   Image thing = *make_picture(kDecor[size_t(season)].floor_thing);
   if (season == Season::Halloween) {
     // The first frame of the pumpkin's two.
@@ -94,10 +99,8 @@ void floor_things(Image& bg, Rng& r, Season season) {
     frame.copy_region(thing, 0, 0, 16, 16, 0, 0);
     thing = frame;
   }
-  for (int k = 0; k < 6; ++k) {
-    const int x = 20 + k * 52 + r.range(0, 20), y = 130 + r.range(0, 30);
-    bg.blit(thing, x, y);
-  }
+  for (const eng::Vec2 at : kFloorSpots)
+    bg.blit(thing, int(at.x), int(at.y));
 }
 
 // Title and menu backdrops: a home's wall and floor, light pouring in, a season's touch.
@@ -108,12 +111,10 @@ Image backdrop(int index) {
   Rng r("UI/Backgrounds/background" + std::to_string(index));
   windows(bg, r, season);
   light_bands(bg);
-  floor_things(bg, r, season);
+  floor_things(bg, season);
   if (season == Season::Halloween)  // a night-time blue
     for (auto& c : bg.pixels())
       c = {uint8_t(c.r * 5 / 10), uint8_t(c.g * 5 / 10), uint8_t(c.b * 7 / 10), c.a};
-  // The desk chair, the game's emblem, in the middle.
-  bg.blit(*make_picture("Level/Desk_chair_red.png"), 152, 100);
   return bg;
 }
 
@@ -135,6 +136,10 @@ Image cloud() {
 }
 
 }  // namespace
+
+std::span<const eng::Vec2> backdrop_floor_spots() {
+  return kFloorSpots;
+}
 
 namespace detail {
 

@@ -125,9 +125,14 @@ void Button::draw_text_and_icon(Canvas& canvas, double left) {
   }
 }
 
+bool Button::shows_focus() const {
+  return has_focus() && !disabled && !pointer_leads();
+}
+
 void Button::_draw(Canvas& canvas) {
   const ButtonLook& l = current_look();
   const bool down = (holding_ && holder_inside_) || (toggle_mode && pressed_);
+  const bool focus = shows_focus();
   if (!flat) {
     const Rect2 r{{0, 0}, size};
     const std::string* pic = &l.normal;
@@ -137,21 +142,20 @@ void Button::_draw(Canvas& canvas) {
     } else if (down) {
       pic = &l.pressed;
       fill = l.fill_pressed;
-    } else if (has_focus()) {
+    } else if (focus) {
       pic = &l.focus;
-    } else if (is_hovered()) {
+    } else if (is_hovered() && pointer_leads()) {
       pic = l.hover.empty() ? &l.focus : &l.hover;
       fill = l.fill_hover;
     }
     const Color mod = disabled && l.disabled.empty() ? l.disabled_modulate : Color{1, 1, 1, 1};
     if (!draw_nine_slice(canvas, *pic, r, l.slice, mod)) {
       draw_box(canvas, r, disabled ? fill * l.disabled_modulate : fill,
-               has_focus() ? l.focus_border : l.border);
+               focus ? l.focus_border : l.border);
     }
   }
   draw_text_and_icon(canvas, content_left());
-  if (has_focus() && !disabled)
-    draw_focus_ring(canvas, focus_rect(), l.focus_border, l.focus_outline);
+  if (focus) draw_focus_ring(canvas, focus_rect(), l.focus_border, l.focus_outline);
 }
 
 double CheckButton::content_left() const {
@@ -176,7 +180,7 @@ void CheckButton::_draw(Canvas& canvas) {
     if (is_pressed()) canvas.draw_rect(box.grow(-2.5), c.tick * mod);
   }
   draw_text_and_icon(canvas, content_left());
-  if (has_focus() && !disabled) {
+  if (shows_focus()) {
     const ButtonLook& l = current_look();
     draw_focus_ring(canvas, focus_rect(), l.focus_border, l.focus_outline);
   }

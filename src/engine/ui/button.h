@@ -57,6 +57,8 @@ class Button : public Control {
   void draw_text_and_icon(Canvas& canvas, double left);
   // What the focus ring goes round: the button and an icon that reaches past it.
   Rect2 focus_rect() const;
+  // Whether the focus look shows now: focused, enabled, and the keys or a pad used last.
+  bool shows_focus() const;
 
  private:
   // Where the icon and the text go, `left` pixels in from the button's left edge.

@@ -20,6 +20,8 @@ struct UiState {
   Control* hovered = nullptr;
   LifeWatch hovered_watch;
   Vec2 hover_pos;  // where the hovered control last saw the mouse
+  bool pointer_leads = false;
+  std::optional<Vec2> mouse_at;  // where the mouse was last reported
   // A stick pushed past the menu dead zone moves the focus once, not on every axis event that
   // follows in the same frame: the frame (plus one) of the last move per direction.
   uint64_t axis_move_frame[4] = {0, 0, 0, 0};
@@ -80,6 +82,31 @@ std::optional<double> nav_score(const Rect2& from, const Rect2& to, Side side) {
 
 void reset_ui_state() {
   state() = UiState{};
+}
+
+void note_input_device(const InputEvent& event) {
+  // A stick this far off centre is a push, not the drift of a pad lying on the desk.
+  constexpr double kStickPush = 0.5;
+  UiState& s = state();
+  if (const auto* m = std::get_if<MouseMotionEvent>(&event)) {
+    if (s.mouse_at && *s.mouse_at != m->position) s.pointer_leads = true;
+    s.mouse_at = m->position;
+  } else if (const auto* b = std::get_if<MouseButtonEvent>(&event)) {
+    if (b->pressed) s.pointer_leads = true;
+  } else if (std::holds_alternative<TouchEvent>(event) ||
+             std::holds_alternative<TouchDragEvent>(event)) {
+    s.pointer_leads = true;
+  } else if (const auto* k = std::get_if<KeyEvent>(&event)) {
+    if (k->pressed) s.pointer_leads = false;
+  } else if (const auto* j = std::get_if<JoypadButtonEvent>(&event)) {
+    if (j->pressed) s.pointer_leads = false;
+  } else if (const auto* a = std::get_if<JoypadAxisEvent>(&event)) {
+    if (std::abs(a->value) >= kStickPush) s.pointer_leads = false;
+  }
+}
+
+bool pointer_leads() {
+  return state().pointer_leads;
 }
 
 std::optional<PointerEvent> pointer_event(const InputEvent& event) {

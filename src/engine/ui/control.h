@@ -127,8 +127,16 @@ class Control : public CanvasItem {
 // Moves the focus from the focus owner as if the player pressed that direction; true if it moved.
 bool move_focus(Side side);
 
-// Forgets the focus, the hovered control and the stick pushes seen, as at the start of the
-// program. The pushes are kept by frame number, and a new scene tree counts its frames from 0.
+// Which device the player used last: the pointer (a mouse that moved or clicked, a touch) or
+// the keys and joypads. Only that device's highlight shows, so the hovered control and the
+// focused one never light up together. Keys lead at the start; the mouse's first report only
+// tells where it rests (a window opening under it), not that the player picked it up.
+void note_input_device(const InputEvent& event);
+bool pointer_leads();
+
+// Forgets the focus, the hovered control, the device that leads and the stick pushes seen, as
+// at the start of the program. The pushes are kept by frame number, and a new scene tree counts its
+// frames from 0.
 void reset_ui_state();
 
 }  // namespace eng::ui

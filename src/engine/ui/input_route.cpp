@@ -46,6 +46,7 @@ bool is_release(const InputEvent& event) {
 }  // namespace
 
 void deliver_input(SceneTree& tree, const InputEvent& event) {
+  note_input_device(event);
   if (const auto* k = std::get_if<KeyEvent>(&event)) key_observers().notify(*k);
   bool taken = false;
   if (!is_release(event)) {

@@ -157,9 +157,11 @@ void LineEdit::_draw(Canvas& canvas) {
   const FieldLook& l = look ? *look : theme().field;
   const std::string& f = font.empty() ? theme().font : font;
   const Rect2 r{{0, 0}, size};
+  // The caret always tells where typing goes; the focus look only while the keys lead.
+  const bool focus_look = has_focus() && !pointer_leads();
   if (!draw_nine_slice(canvas, l.background, r, l.slice))
-    draw_box(canvas, r, l.fill, has_focus() ? l.focus_border : l.border);
-  else if (has_focus())
+    draw_box(canvas, r, l.fill, focus_look ? l.focus_border : l.border);
+  else if (focus_look)
     canvas.draw_rect(r, l.focus_border, false, 1.0);
   const double line_h = fonts().measure(f, "Ag").y;
   const double y = std::floor((size.y - line_h) / 2.0);
@@ -177,7 +179,7 @@ void LineEdit::_draw(Canvas& canvas) {
     const double x = std::floor(pad + caret_x - scroll);
     canvas.draw_rect({x, y, 1, line_h}, l.caret);
   }
-  if (has_focus()) draw_focus_ring(canvas, r, l.focus_border, theme().button.focus_outline);
+  if (focus_look) draw_focus_ring(canvas, r, l.focus_border, theme().button.focus_outline);
 }
 
 }  // namespace eng::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/canvas_size.h"
 #include "engine/ui/theme.h"
 
 namespace eng::ui {
@@ -41,6 +42,7 @@ void TextureRect::_draw(Canvas& canvas) {
 
 void Panel::_draw(Canvas& canvas) {
   const Rect2 r{{0, 0}, size};
+  if (dim_behind.a > 0) canvas.draw_rect({-global_rect().position, kCanvasSize}, dim_behind);
   if (!draw_nine_slice(canvas, picture, r, slice)) draw_box(canvas, r, fill, border);
 }
 

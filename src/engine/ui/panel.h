@@ -36,14 +36,18 @@ class ColorRect : public Control {
 };
 
 // A backdrop for a group of controls: a nine-slice picture, or a filled frame without one.
-// It takes the pointer, so clicks on an open dialog never reach the screen under it.
+// It takes the pointer, so clicks on an open dialog never reach the screen under it. Opaque, so
+// nothing behind it shows through its texts.
 class Panel : public Control {
  public:
   using Control::Control;
   std::string picture;
   double slice = 3.0;
-  Color fill{0.15f, 0.17f, 0.27f, 0.95f};
+  Color fill{0.15f, 0.17f, 0.27f, 1.0f};
   Color border{0.09f, 0.08f, 0.15f, 1.0f};
+  // Laid over the whole canvas before the panel while it shows: a dialog puts the screen behind
+  // it out of play evenly. Clear by default.
+  Color dim_behind{0, 0, 0, 0};
   void _draw(Canvas& canvas) override;
 };
 

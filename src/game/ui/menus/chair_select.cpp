@@ -23,6 +23,7 @@
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/select_screen.h"
 #include "game/ui/menus/snow.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -127,6 +128,12 @@ Chair_select::Chair_select() : eng::Node("Chair_select") {
                                      {{20, 44}, {72, 72}}};
   const char* panel_names[5] = {"TopPanel", "LeftPanel", "BottomPanel", "TextPanel", "ChairPanel"};
   for (size_t i = 0; i < 5; ++i) {
+    // The players' tints are see-through; an opaque backing under each panel keeps the floor,
+    // its presents and its walkers from showing through the texts and bars.
+    auto* backing = L->add<eng::ui::Panel>(std::string(panel_names[i]) + "Backing");
+    look::style_panel(*backing);
+    backing->set_rect(panel_rects[i]);
+    backing->mouse_filter = eng::ui::MouseFilter::Ignore;
     panels[i] = L->add<eng::ui::Panel>(panel_names[i]);
     panels[i]->set_rect(panel_rects[i]);
     panels[i]->mouse_filter = eng::ui::MouseFilter::Ignore;

@@ -22,6 +22,7 @@
 #include "game/ui/menus/cheat_code_detector.h"
 #include "game/ui/menus/select_screen.h"
 #include "game/ui/menus/snow.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -321,6 +322,7 @@ void Char_select::build() {
   P1_Label = add_label(L, "P1_Label", {{68, 165}, {16, 12}}, {}, "UI/Font_char_selectTrack");
   P1Select = L->add<eng::ui::CheckButton>("P1Select");
   P1Select->set_rect({{84, 164}, {14, 14}});
+  look::style_check(static_cast<eng::ui::CheckButton&>(*P1Select));
   P1Select->toggled.connect(this, [this](bool p) { _on_P1Select_toggled(p); });
   P2_Label = add_label(L, "P2_Label", {{102, 165}, {16, 12}}, {}, "UI/Font_char_selectTrack");
   P2Select = add_picture(L, "P2Select", {{118, 165}, {12, 12}}, "UI/Checkbox_inactive.png");

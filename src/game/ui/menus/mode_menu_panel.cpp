@@ -9,6 +9,7 @@
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -88,6 +89,7 @@ Stats_Signals& st() {
 
 ModeMenuPanel::ModeMenuPanel() : eng::ui::Panel("ModeMenu") {
   modal = true;  // the main screen stays locked behind it
+  look::style_dialog(*this);
   set_rect({{40, 26}, {240, 146}});
   eng::ui::Panel* P = this;
   const std::string mf = kTitleFonts[6];
@@ -105,9 +107,10 @@ ModeMenuPanel::ModeMenuPanel() : eng::ui::Panel("ModeMenu") {
 
   AIButton = P->add<eng::ui::CheckButton>("AIButton");
   AIButton->set_rect({{20, 40}, {14, 14}});
+  look::style_check(static_cast<eng::ui::CheckButton&>(*AIButton));
   AIButton->toggled.connect(this, [this](bool on) { _on_AIButton_toggled(on); });
   AIOpponents = add_label(P, "AIOpponents", {{38, 40}, {150, 14}}, {}, df);
-  CheckboxActive = add_picture(P, "CheckboxActive", {{20, 40}, {14, 14}}, "UI/Checkbox_active.png");
+  CheckboxActive = add_picture(P, "CheckboxActive", {{20, 41}, {12, 12}}, look::kTickOn);
 
   AIDiff_label = add_label(P, "AIDiff_label", {{20, 58}, {90, 14}}, {}, df);
   AIdiff_arrow_left =

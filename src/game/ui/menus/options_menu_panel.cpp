@@ -7,6 +7,7 @@
 #include "game/state/stats_signals.h"
 #include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -62,6 +63,7 @@ Locale step_locale(bool right) {
 
 OptionsMenuPanel::OptionsMenuPanel() : eng::ui::Panel("OptionsMenu") {
   modal = true;  // the main screen stays locked behind it
+  look::style_dialog(*this);
   set_rect({{40, 22}, {240, 150}});
   eng::ui::Panel* OptionsMenu = this;
   struct RowDef {

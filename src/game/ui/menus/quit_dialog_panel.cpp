@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "game/ui/menus/menu_scenes.h"
 #include "game/ui/menus/title.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -13,6 +14,7 @@ using eng::tr;
 
 QuitDialogPanel::QuitDialogPanel() : eng::ui::Panel("QuitDialog") {
   modal = true;  // the main screen stays locked behind it
+  look::style_dialog(*this);
   eng::ui::Panel* QuitDialog = this;
   QuitDialog->set_rect({{80, 60}, {160, 64}});
   QuitText = add_label(QuitDialog, "QuitText", {{4, 8}, {152, 28}}, {}, kTitleFonts[1]);

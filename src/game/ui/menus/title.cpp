@@ -111,6 +111,12 @@ std::string volume_text(double ui) {
 
 namespace {
 
+// Where the walkers keep to the bare floor: one walks below the buttons, between the volume and
+// the fullscreen labels; the other sits down on the desk chair right of the buttons.
+constexpr double kWalkFrom = 76, kWalkTo = 172, kWalkY = 150;
+constexpr Vec2 kDeskChairAt{270, 126};
+constexpr Vec2 kSitterStandsAt{248, 124};
+
 // One walker sheet per season, in the order of the season numbers.
 constexpr std::array<const char*, kSeasons.size()> kWalkerSheets = {
     "Player/Char1.png", "Player/Char1_halloween.png", "Player/Char1_Xmas.png",
@@ -176,15 +182,15 @@ void Title::build_main_screen() {
 
   DeskChair = L->add<eng::Sprite2D>("DeskChair");
   DeskChair->set_texture("Level/Desk_chair_red.png");
-  DeskChair->position = {262, 150};
+  DeskChair->position = kDeskChairAt;
   for (eng::Sprite2D** w : {&Player_move, &Player_move2}) {
     *w = L->add<eng::Sprite2D>(w == &Player_move ? "Player_move" : "Player_move2");
     (*w)->set_texture(kWalkerSheets[0]);
     (*w)->hframes = art::kRacerSheetCols;
     (*w)->vframes = art::kRacerSheetRows;
   }
-  Player_move->position = {40, 150};
-  Player_move2->position = {244, 148};
+  Player_move->position = {kWalkFrom, kWalkY};
+  Player_move2->position = kSitterStandsAt;
 
   titleLabel = add_label(L, "titleLabel", {{0, 6}, {eng::kCanvasWidth, 30}}, {}, kTitleFonts[0]);
   titleLabel->align = eng::ui::HAlign::Center;
@@ -428,7 +434,7 @@ void Title::animate_walkers(double delta) {
   const double t = std::fmod(walk_time_, period) / period;
   const bool back = t >= 0.5;
   const double u = back ? 1.0 - (t - 0.5) * 2.0 : t * 2.0;
-  Player_move->position.x = std::round(30 + 150 * u);
+  Player_move->position.x = std::round(kWalkFrom + (kWalkTo - kWalkFrom) * u);
   const int step = int(walk_time_ * 8) % 4;
   Player_move->frame =
       art::racer_frame(art::FrameKind::Walk, back ? art::Facing::Left : art::Facing::Right, step);
@@ -436,7 +442,7 @@ void Title::animate_walkers(double delta) {
   Player_move2->frame =
       seated ? art::racer_frame(art::FrameKind::Roll, art::Facing::Down, 2)
              : art::racer_frame(art::FrameKind::Pose, art::Facing::Down, int(art::RacerPose::Wave));
-  Player_move2->position = seated ? DeskChair->position + Vec2{0, -4} : Vec2{244, 148};
+  Player_move2->position = seated ? DeskChair->position + Vec2{0, -4} : kSitterStandsAt;
   DeskChair->visible = !seated;
 }
 

@@ -27,6 +27,7 @@
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/select_screen.h"
 #include "game/ui/menus/snow.h"
+#include "game/ui/ui_look.h"
 
 namespace game {
 
@@ -327,6 +328,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
   Background = add_picture(L, "Background", {{0, 0}, eng::kCanvasSize}, backgroundpool[25]);
   Noise = add_picture(L, "Noise", {{0, 0}, eng::kCanvasSize}, "UI/noise.png");
   auto* panel = L->add<eng::ui::Panel>("Panel");
+  look::style_panel(*panel);
   panel->set_rect({{8, 8}, {304, 146}});
   panel->mouse_filter = eng::ui::MouseFilter::Ignore;
 

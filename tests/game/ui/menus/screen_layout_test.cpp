@@ -1,0 +1,175 @@
+// The menus as a player first sees them: nothing that moves or lies on the floor sits over a
+// text or a button, and nothing behind a panel shows through it.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "art/art.h"
+#include "engine/render/canvas_layer.h"
+#include "engine/render/sprite2d.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/panel.h"
+#include "game/state/save_keys.h"
+#include "game/ui/menus/mode_menu_panel.h"
+#include "game/ui/menus/options_menu_panel.h"
+#include "game/ui/menus/quit_dialog_panel.h"
+#include "game/ui/menus/title.h"
+#include "game/ui/screen_shot.h"
+#include "menu_fixture.h"
+
+namespace menu_test {
+namespace {
+
+using eng::Rect2;
+using eng::Vec2;
+
+bool overlap(const Rect2& a, const Rect2& b) {
+  return a.position.x < b.end().x && b.position.x < a.end().x && a.position.y < b.end().y &&
+         b.position.y < a.end().y;
+}
+
+// What a label draws is its text, not its whole (often screen-wide) box.
+Rect2 text_box(const eng::ui::Label& l) {
+  return {l.global_rect().position + l.line_origin(0), l.text_size()};
+}
+
+// Every text and button that shows on a screen, by name.
+std::vector<std::pair<std::string, Rect2>> texts_and_buttons(eng::Node& screen) {
+  std::vector<std::pair<std::string, Rect2>> out;
+  eng::for_each_in_tree(&screen, [&](eng::Node* n) {
+    const auto* c = dynamic_cast<const eng::ui::Control*>(n);
+    if (!c || !c->is_visible_in_tree()) return;
+    if (const auto* l = dynamic_cast<const eng::ui::Label*>(c)) {
+      if (l->text.find_first_not_of(' ') != std::string::npos)
+        out.emplace_back(c->name(), text_box(*l));
+    } else if (dynamic_cast<const eng::ui::Button*>(c)) {
+      out.emplace_back(c->name(), c->global_rect());
+    }
+  });
+  return out;
+}
+
+// A sprite's frame, standing on its centre.
+Rect2 sprite_box(const eng::Sprite2D& s, Vec2 frame) {
+  return {s.global_position() - frame / 2.0, frame};
+}
+
+class ScreenLayout : public MenuTest {
+ public:
+  screen_test::ScreenShot shot;  // also measures the texts with the game's own fonts
+
+  game::Title* title_in(game::Locale locale) {
+    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
+    stats->set_setting(game::save_keys::kLocaleChecked, eng::Value(int64_t(1)));
+    auto* t = open<game::Title>("UI/Title");
+    frame();
+    return t;
+  }
+};
+
+// Across a whole walk and a whole sit-and-stand, in every language (the texts' widths differ).
+TEST_F(ScreenLayout, TheTitlesWalkersAndFloorThingsKeepOffEveryTextAndButton) {
+  for (game::Locale locale : game::kLocales) {
+    SCOPED_TRACE("locale " + std::to_string(game::to_int(locale)));
+    game::Title* t = title_in(locale);
+    ASSERT_NE(t, nullptr);
+    const auto parts = texts_and_buttons(*t);
+    ASSERT_GE(parts.size(), 10u);
+    for (const Vec2 spot : art::backdrop_floor_spots()) {
+      const Rect2 thing{spot, Vec2{1, 1} * art::kBackdropThingSize};
+      for (const auto& [name, r] : parts)
+        EXPECT_FALSE(overlap(thing, r))
+            << "a floor thing at " << spot.x << "," << spot.y << " lies under " << name;
+    }
+    for (int f = 0; f < 8 * 60; f += 4) {
+      frame(4);
+      const std::pair<const eng::Sprite2D*, Vec2> movers[] = {
+          {t->Player_move, {24, 24}}, {t->Player_move2, {24, 24}}, {t->DeskChair, {16, 16}}};
+      for (const auto& [sprite, size] : movers) {
+        if (!sprite->is_visible_in_tree()) continue;
+        const Rect2 at = sprite_box(*sprite, size);
+        for (const auto& [name, r] : parts)
+          ASSERT_FALSE(overlap(at, r)) << sprite->name() << " crosses " << name << " at frame " << f
+                                       << " (" << at.position.x << "," << at.position.y << ")";
+      }
+    }
+    tree->change_scene("UI/Title");  // the next language starts afresh
+    frame();
+  }
+}
+
+// Hides everything drawn before `panel` (its ancestors' earlier siblings and their children):
+// what the panel's rectangle shows then must be what it showed with the screen behind it.
+void hide_what_lies_behind(eng::Node& panel, std::vector<eng::CanvasItem*>& hidden) {
+  for (eng::Node* n = &panel; n->parent(); n = n->parent()) {
+    eng::Node* parent = n->parent();
+    for (size_t i = 0; i < parent->child_count() && parent->child(i) != n; ++i)
+      if (auto* item = dynamic_cast<eng::CanvasItem*>(parent->child(i)); item && item->visible) {
+        item->visible = false;
+        hidden.push_back(item);
+      }
+  }
+}
+
+TEST_F(ScreenLayout, NothingBehindAPanelShowsThroughIt) {
+  ASSERT_TRUE(shot.ready());
+  struct Case {
+    const char* what;
+    const char* scene;
+    std::function<eng::ui::Control*(eng::Node&)> open_panel;
+  };
+  const Case cases[] = {
+      {"the options menu", "UI/Title",
+       [this](eng::Node& s) -> eng::ui::Control* {
+         auto& t = static_cast<game::Title&>(s);
+         t._on_Options_pressed();
+         frame();
+         return t.OptionsMenu;
+       }},
+      {"the mode menu", "UI/Title",
+       [this](eng::Node& s) -> eng::ui::Control* {
+         auto& t = static_cast<game::Title&>(s);
+         t._on_Play2_pressed();
+         frame();
+         return t.ModeMenu;
+       }},
+      {"the quit dialog", "UI/Title",
+       [this](eng::Node& s) -> eng::ui::Control* {
+         auto& t = static_cast<game::Title&>(s);
+         t._on_Quit_pressed();
+         frame();
+         return t.QuitDialog;
+       }},
+      {"the track select panel", "UI/Track_select",
+       [](eng::Node& s) { return s.get<eng::ui::Control>("CanvasLayer/Panel"); }},
+      {"the chair select's text panel", "UI/Chair_select",
+       [](eng::Node& s) { return s.get<eng::ui::Control>("CanvasLayer/TextPanelBacking"); }},
+      {"the chair select's chair panel", "UI/Chair_select",
+       [](eng::Node& s) { return s.get<eng::ui::Control>("CanvasLayer/LeftPanelBacking"); }},
+  };
+  // Christmas: snow and presents are the busiest backdrop.
+  os.date = {2025, 12, 20};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(tree->start_scene(c.scene));
+    frame();
+    eng::ui::Control* panel = c.open_panel(*tree->current_scene());
+    ASSERT_NE(panel, nullptr);
+    const eng::Image with = shot.take(*tree);
+    std::vector<eng::CanvasItem*> hidden;
+    hide_what_lies_behind(*panel, hidden);
+    ASSERT_FALSE(hidden.empty());
+    const eng::Image without = shot.take(*tree);
+    EXPECT_EQ(screen_test::changed_pixels(with, without, panel->global_rect().grow(-1)), 0);
+    for (eng::CanvasItem* item : hidden)
+      item->visible = true;
+  }
+}
+
+}  // namespace
+}  // namespace menu_test
