@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_tree.h"
 #include "engine/core/timer.h"
 #include "engine/render/canvas_size.h"
 #include "engine/render/fonts.h"
@@ -12,12 +13,19 @@
 #include "game/state/bus/direction.h"
 #include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/race/race_views.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kCountdownPad = "        ";  // the countdown digit sits right of centre
+// Round the countdown's text: its outline and a little air. The start text shrinks to fit its
+// view, never below the smallest size.
+constexpr double kCountdownMargin = 2;
+constexpr int kSmallestCountdown = 10;
+// Where the player rolls off the grid in the first second: round the middle of its view.
+constexpr eng::Vec2 kPlayerRollOff{72, 56};
 constexpr eng::Rect2 kCounterRect{{100, 60}, {120, 30}};
 // In split screen each half has its own, placed in its half as the one above is on the screen.
 constexpr std::array<eng::Rect2, 2> kHalfCounterRects{eng::Rect2{{20, 60}, {120, 30}},
@@ -115,6 +123,7 @@ void RaceScreen::_ready() {
 
 void RaceScreen::_on_BeforeRace_finished() {
   if (!running_) return;
+  place_countdown();
   set_counter_visible(true);
   if (Start_countdown) Start_countdown->start();
   if (voice3) voice3->play();
@@ -146,6 +155,39 @@ void RaceScreen::_on_Start_countdown_timeout() {
 bool RaceScreen::on_countdown_tail(int value) {
   if (value == -2) set_counter_visible(false);
   return true;
+}
+
+void RaceScreen::place_countdown() {
+  eng::Node* scene = tree() ? tree()->current_scene() : nullptr;
+  if (!scene) return;
+  const std::array<eng::ui::Label*, 2> labels{Start_counter, Start_counter2};
+  const std::vector<RaceView> views = race_views(*scene);
+  const std::vector<eng::Rect2> texts = screen_text_boxes(*scene, {Start_counter, Start_counter2});
+  const std::string start_text = eng::tr(start_text_key);
+  for (size_t i = 0; i < labels.size() && i < views.size(); ++i) {
+    eng::ui::Label* l = labels[i];
+    if (!l) continue;
+    const RaceView& v = views[i];
+    const double room = v.screen.size.x - 2 * kCountdownMargin;
+    eng::Fonts& f = eng::fonts();
+    while (f.get(l->font).size > kSmallestCountdown && f.measure(l->font, start_text).x > room)
+      f.set_size(l->font, f.get(l->font).size - 1);
+    // The label is centred text: the digit stands right of the middle behind its blanks, the
+    // start text round the middle. Only what is drawn has to keep clear.
+    const double digits = f.measure(l->font, l->text).x, start = f.measure(l->font, start_text).x;
+    const double digit = f.measure(l->font, l->text.substr(l->text.find_last_of(' ') + 1)).x;
+    const double m = kCountdownMargin;
+    const eng::Vec2 box{std::max(digits, start) + 2 * m, f.measure(l->font, "Ag").y + 2 * m};
+    const std::vector<eng::Rect2> ink{
+        {{(box.x + digits) / 2 - digit - m, 0}, {digit + 2 * m, box.y}},
+        {{(box.x - start) / 2 - m, 0}, {start + 2 * m, box.y}}};
+    std::vector<eng::Rect2> keep = texts;
+    for (const eng::Rect2& r : racer_boxes(*scene, v))
+      keep.push_back(r.grow(kCountdownMargin));
+    // The followed player stands in the middle of its view and rolls off from there at GO.
+    keep.push_back({v.screen.center() - kPlayerRollOff / 2.0, kPlayerRollOff});
+    l->set_rect(free_spot(v.screen, box, ink, keep));
+  }
 }
 
 void RaceScreen::set_counter_text(const std::string& text) {

@@ -77,6 +77,9 @@ class RaceScreen : public eng::ui::Control {
   // The countdown's text and visibility, in every half that shows it.
   void set_counter_text(const std::string& text);
   void set_counter_visible(bool shown);
+  // Sets each half's countdown where it covers no racer on the grid, no path the player rolls
+  // off on and none of the screen's own texts, its font small enough for the start text to fit.
+  void place_countdown();
 
  private:
   bool running_ = false;
@@ -90,6 +93,10 @@ void add_countdown(RaceScreen& screen, const char* start_font, int players = 1);
 
 inline constexpr double kBeforeRaceSeconds = 1.0;
 inline constexpr double kCountdownPeriod = 1.0;
+// The countdown is the biggest text of a race: over the whole screen, and over each half of
+// the split screen.
+inline constexpr int kCountdownSize = 36;
+inline constexpr int kCountdownSizeHalf = 28;
 
 // Per racer state of the lap base.
 struct LapState {

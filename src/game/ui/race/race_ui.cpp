@@ -32,7 +32,7 @@ std::string lap_text(int lap) {
 
 RaceUI::RaceUI()
     : RacingScreen("RaceUI", RaceMode::TimeAttack, "TEXT_START",
-                   {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
+                   {{kStartFont, kCountdownSize, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 bool RaceUI::clock_running(int) const {
   return true;  // from start-up on; the run-up crossing sets it back to 0

@@ -41,8 +41,10 @@ std::string suffix_name(const char* base, int index) {
 }  // namespace
 
 RaceUI2Players::RaceUI2Players()
-    : RacingScreen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
-                   {{kStartFont, 24, 20}, {kRoundFont, 10, 8, 12}, {kTimesFont, 8, 8, 10}}) {}
+    : RacingScreen(
+          "RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
+          {{kStartFont, kCountdownSizeHalf, 20}, {kRoundFont, 10, 8, 12}, {kTimesFont, 8, 8, 10}}) {
+}
 
 bool RaceUI2Players::clock_running(int) const {
   return true;

@@ -39,7 +39,7 @@ const SlotTable RaceUI2Players_AI::kSlots{
 
 RaceUI2Players_AI::RaceUI2Players_AI()
     : OpponentsRaceScreen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
-                          {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
+                          {{kStartFont, kCountdownSizeHalf, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 void RaceUI2Players_AI::set_up_screen() {
   for (int p = 1; p <= 2; ++p) {

@@ -262,7 +262,7 @@ const SlotTable RaceUI_AI::kSlots{
 
 RaceUI_AI::RaceUI_AI()
     : OpponentsRaceScreen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
-                          {{kStartFont, 24, 20}, {kTimesFont, 8, 8, 10}}) {}
+                          {{kStartFont, kCountdownSize, 20}, {kTimesFont, 8, 8, 10}}) {}
 
 void RaceUI_AI::set_up_screen() {
   RaceAiLabels& l = labels[0];
