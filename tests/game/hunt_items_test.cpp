@@ -16,6 +16,7 @@
 #include "game/items/halloween_sweets.h"
 #include "game/items/xmas_present.h"
 #include "game/sounds/one_shot_sound.h"
+#include "game/state/bus/pickups.h"
 #include "hunt_room.h"
 #include "opponent_body.h"
 
@@ -242,6 +243,33 @@ TEST_F(HuntItems, TheSplitScreenPlaysTheScareOnTheHalfOfThePlayerItCaught) {
   ASSERT_EQ(ghosts.size(), 1u);
   // In the level of the first view, which both views show.
   EXPECT_EQ(ghosts[0]->parent(), split->level->racers_layer());
+}
+
+TEST_F(HuntItems, ASecondScareOnTheSplitScreenTakesTheGhostToItsOwnSweet) {
+  start(RaceMode::TrickOrTreat2P, Season::Halloween);
+  ASSERT_NE(split, nullptr);
+  auto* first = find_as<game::Halloween_Sweets>("sweet");
+  ASSERT_NE(first, nullptr);
+  auto made = game::make_halloween_sweets("sweet2");
+  const eng::Vec2 second_at = kItemSpot + eng::Vec2{-120, 0};
+  made->position = second_at;
+  game::Halloween_Sweets* second = made.get();
+  level->racers_layer()->add_child(std::move(made));
+  step();
+  ASSERT_NE(first->token, second->token);
+  // Player 1's scare has begun when player 2 draws a ghost at the other sweet: the split screen
+  // keeps one token, the later one.
+  stats->bus.pickups.ghost_encounter2p.emit(1, first->token);
+  step(10);
+  stats->bus.pickups.ghost_encounter2p.emit(2, second->token);
+  step(60);
+  EXPECT_EQ(find("sweet2"), nullptr);
+  EXPECT_NE(find("sweet"), nullptr) << "the first sweet stays";
+  const auto ghosts = all<game::GhostBlendSpace>();
+  ASSERT_EQ(ghosts.size(), 1u);
+  // Beside the second sweet (48 px out on a diagonal, and a few frames of floating since).
+  const eng::Vec2 ghost_at = ghosts[0]->global_position();
+  EXPECT_LT((ghost_at - second_at).length(), (ghost_at - kItemSpot).length());
 }
 
 TEST_F(HuntItems, AnOpponentsGhostDrawOnTheSplitScreenOnlyScreams) {
