@@ -9,6 +9,8 @@
 #include <fstream>
 #include <thread>
 
+#include <SDL.h>
+
 #include "platform/sdl/sdl_audio.h"
 #include "support/test_dir.h"
 
@@ -62,15 +64,29 @@ TEST(SdlAudio, DeviceQueueStaysAFewFramesAhead) {
   eng::Mixer m;
   eng::sdl::SdlAudio audio(m);
   const auto id = m.play(tone(10.0));
+  const int64_t target = int64_t(eng::sdl::SdlAudio::kTargetSeconds * eng::kMixRate);
+  auto queued_frames = [&] { return int64_t(std::lround(audio.queued_seconds() * eng::kMixRate)); };
   ASSERT_TRUE(audio.open(false)) << "the dummy driver opens a device";
   EXPECT_TRUE(audio.has_device());
-  EXPECT_NEAR(audio.queued_seconds(), eng::sdl::SdlAudio::kTargetSeconds, 0.002);
-  audio.pump();  // already full: nothing more is mixed
-  EXPECT_NEAR(m.frames_mixed(), eng::sdl::SdlAudio::kTargetSeconds * eng::kMixRate, 2);
+  EXPECT_EQ(m.frames_mixed(), target) << "opening fills the queue before the device starts";
 
-  // The device drains the queue on its own thread as it plays; pumping on keeps it topped up
-  // and never fills it past the target, until the voice has moved on past the first fill.
-  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The device drains the queue on its own thread from the moment it opens. While that thread
+  // is held the queue stands still: one pump makes good what it drained so far, and a second
+  // finds the queue full and mixes nothing.
+  SDL_LockAudioDevice(audio.device_id());
+  const int64_t drained = target - queued_frames();
+  EXPECT_GE(drained, 0) << "never queued past the target";
+  audio.pump();
+  EXPECT_EQ(queued_frames(), target);
+  EXPECT_EQ(m.frames_mixed(), target + drained);
+  audio.pump();
+  EXPECT_EQ(m.frames_mixed(), target + drained) << "already full: nothing more is mixed";
+  SDL_UnlockAudioDevice(audio.device_id());
+
+  // Pumping on keeps the queue topped up and never fills it past the target, until the voice
+  // has moved on past the first fill. The wait is on the device, however slowly it is served;
+  // the minute only turns a device that never drains into a failure instead of a hang.
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   double most_queued = 0;
   while (m.position(id) <= 0.1 && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::yield();
@@ -78,7 +94,7 @@ TEST(SdlAudio, DeviceQueueStaysAFewFramesAhead) {
     most_queued = std::max(most_queued, audio.queued_seconds());
   }
   EXPECT_GT(m.position(id), 0.1) << "the device drained the queue and the voice moved on";
-  EXPECT_LE(most_queued, eng::sdl::SdlAudio::kTargetSeconds + 0.002);
+  EXPECT_LE(most_queued, eng::sdl::SdlAudio::kTargetSeconds + 0.5 / eng::kMixRate);
   audio.close();
   EXPECT_FALSE(audio.has_device());
 }

@@ -34,6 +34,8 @@ class SdlAudio {
   bool open(bool mute);
   void close();
   bool has_device() const { return device_ != 0; }
+  // SDL's id of the open device, 0 without one.
+  uint32_t device_id() const { return device_; }
 
   // Once per frame. With a device: tops the queue up to kTargetSeconds. Muted: advances the
   // mixer by the clock's time since the last pump.
