@@ -13,6 +13,7 @@
 
 #include "engine/path/curve2d.h"
 #include "engine/tiled/tiled_loader.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -167,13 +168,7 @@ TEST(TiledBadMaps, AreRefusedNamingTheMapAndWhatIsWrong) {
 
 class TiledBadFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("swivel-tiled-" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
+  void SetUp() override { dir_ = test_support::fresh_test_dir("tiled"); }
   void TearDown() override { fs::remove_all(dir_); }
   std::string put(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / name, std::ios::binary) << text;

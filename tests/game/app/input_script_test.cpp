@@ -9,6 +9,7 @@
 #include "engine/input/input_map.h"
 #include "game/app/controls.h"
 #include "game/app/input_script.h"
+#include "support/test_dir.h"
 
 namespace {
 
@@ -78,8 +79,7 @@ TEST_F(InputScriptTest, RefusesWhatItCannotPlayAtItsLine) {
 }
 
 TEST_F(InputScriptTest, AFileThatCannotBeReadIsNamed) {
-  const auto dir = std::filesystem::temp_directory_path() / "swivel_input_script_test";
-  std::filesystem::remove_all(dir);
+  const auto dir = test_support::fresh_test_dir("input_script");
   std::filesystem::create_directories(dir / "folder.script");
   for (const char* name : {"missing.script", "folder.script"}) {
     std::string error;

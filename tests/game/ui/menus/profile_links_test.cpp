@@ -9,14 +9,14 @@
 #include <string>
 
 #include "game/ui/menus/link_button.h"
+#include "support/test_dir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(ProfileLinkFiles, AnythingButTheListGivesOneLineAndNoLinks) {
-  const fs::path dir = fs::temp_directory_path() / "swivel_profile_links_test";
-  fs::remove_all(dir);
+  const fs::path dir = test_support::fresh_test_dir("profile_links");
   fs::create_directories(dir / "folder.json");
   ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
   auto put = [&](const char* name, const std::string& text) {
