@@ -51,12 +51,8 @@ std::unique_ptr<eng::Node> make_arena(bool earlier_players) {
 }
 
 void register_scene() {
-  static const bool done = [] {
-    eng::scenes().add(kSceneName, [] { return make_arena(); });
-    eng::scenes().add(kEarlierSceneName, [] { return make_arena(true); });
-    return true;
-  }();
-  (void)done;
+  eng::scenes().add(kSceneName, [] { return make_arena(); });
+  eng::scenes().add(kEarlierSceneName, [] { return make_arena(true); });
 }
 
 void Arena::SetUp() {

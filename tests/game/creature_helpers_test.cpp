@@ -53,11 +53,7 @@ class CreatureHelpers : public headless::Run {
  protected:
   void SetUp() override {
     open_run("creature_helpers");
-    static const bool registered = [] {
-      eng::scenes().add(kScene, [] { return make_scene(); });
-      return true;
-    }();
-    (void)registered;
+    eng::scenes().add(kScene, [] { return make_scene(); });
     ASSERT_TRUE(tree.start_scene(kScene));
     zone = scene()->get<PlayerDetectionZone>("Creature/PlayerDetectionZone");
     wander = scene()->get<WanderController>("Creature/WanderController");

@@ -32,15 +32,12 @@ void FixtureLevel::SetUp() {
   eng::pictures().set_data_dir(SWIVEL_TEST_DATA_DIR);
   // The props' sounds are the game's own, not silence kept for the tests that come after.
   eng::sounds().set_generator([](std::string_view n) { return art::make_audio(n); });
-  // The game's own opponents, whichever test of the program ran before; the table goes back to
-  // what it was afterwards.
-  standing_opponents_ = game::level_classes()["Opponent"];
+  // The game's own opponents, which drive themselves.
   game::register_opponent_class();
   open_run("swivel_fixture_");
 }
 
 void FixtureLevel::TearDown() {
-  game::level_classes()["Opponent"] = standing_opponents_;
   std::filesystem::remove_all(dir);
 }
 

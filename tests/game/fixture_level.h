@@ -42,9 +42,6 @@ class FixtureLevel : public headless::Run {
   void tap(const std::string& action, int frames = 2);
 
   game::Home_Level* level = nullptr;
-
- private:
-  game::LevelClassFactory standing_opponents_;
 };
 
 }  // namespace fixture_level

@@ -82,11 +82,7 @@ void Content::add_wall(eng::Vec2 centre, eng::Vec2 half) {
 
 void Room::SetUp() {
   open_run("opponents");
-  static const bool registered = [] {
-    eng::scenes().add(kSceneName, [] { return make_room(); });
-    return true;
-  }();
-  (void)registered;
+  eng::scenes().add(kSceneName, [] { return make_room(); });
   eng::rng().seed(1234);
 }
 

@@ -28,17 +28,12 @@ class OpponentRace : public level_test::LevelTest,
  protected:
   void SetUp() override {
     LevelTest::SetUp();
-    previous_ = game::level_classes()["Opponent"];
     game::register_opponent_class();
   }
   void TearDown() override {
     tree.shutdown();
-    game::level_classes()["Opponent"] = previous_;
     LevelTest::TearDown();
   }
-
- private:
-  game::LevelClassFactory previous_;
 };
 
 TEST_P(OpponentRace, FiveOpponentsRideThreeLapsWithoutStayingStuck) {

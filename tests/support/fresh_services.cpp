@@ -3,6 +3,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_registry.h"
 #include "engine/os/os.h"
 #include "engine/os/rumble.h"
 #include "engine/render/fonts.h"
@@ -11,11 +12,18 @@
 #include "engine/ui/control.h"
 #include "engine/ui/input_route.h"
 #include "engine/ui/theme.h"
+#include "game/level/level_builder.h"
 #include "game/state/stats_signals.h"
 
 namespace test_support {
 
 void reset_services() {
+  // The first call comes before the first test: the tables as the program starts.
+  static const auto start_classes = game::level_classes();
+  static const auto start_groups = game::level_group_classes();
+  game::level_classes() = start_classes;
+  game::level_group_classes() = start_groups;
+  eng::scenes() = eng::SceneRegistry{};
   eng::set_os(nullptr);
   eng::os() = eng::Os{};  // the headless one keeps a quit request and a run's window mode
   eng::set_rumble(nullptr);

@@ -30,9 +30,6 @@
 namespace game {
 
 void register_game_scenes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   register_art_gallery_scene();
   register_opponent_class();  // the maps' Opponent objects drive themselves
   register_level_scenes();

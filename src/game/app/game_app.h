@@ -43,7 +43,8 @@ class GameApp {
   int start_exit_code_ = 0;
 };
 
-// The scenes of the game, registered once per program.
+// The scenes of the game and the opponents that drive themselves; calling it again registers
+// the same again.
 void register_game_scenes();
 
 }  // namespace game

@@ -67,9 +67,6 @@ std::optional<int> level_scene_track(std::string_view name) {
 }
 
 void register_level_scenes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   for (int t = 0; t < kTracks; ++t) {
     const auto file = std::filesystem::path(level_data_dir()) / "levels" / (map_name(t) + ".tmj");
     std::error_code ec;

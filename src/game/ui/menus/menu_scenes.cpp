@@ -16,9 +16,6 @@
 namespace game {
 
 void register_menu_scenes() {
-  static bool done = false;
-  if (done) return;
-  done = true;
   eng::scenes().add("UI/Title", [] { return make_Title(); });
   eng::scenes().add("UI/Char_select", [] { return make_Char_select(); });
   eng::scenes().add("UI/Track_select", [] { return make_Track_select(); });

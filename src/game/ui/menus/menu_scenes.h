@@ -17,8 +17,8 @@ class TextureRect;
 
 namespace game {
 
-// Registers UI/Title, UI/Char_select, UI/Track_select and UI/Chair_select. Called once by the
-// start-up before the first scene starts.
+// Registers UI/Title, UI/Char_select, UI/Track_select and UI/Chair_select. Called by the
+// start-up before the first scene starts; calling it again registers the same again.
 void register_menu_scenes();
 
 // --- what the title and the three select screens share ----------------------------------------
