@@ -11,6 +11,7 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/control.h"
 #include "engine/ui/input_route.h"
+#include "engine/ui/text_layout.h"
 #include "engine/ui/theme.h"
 #include "game/level/level_builder.h"
 #include "game/state/stats_signals.h"
@@ -33,6 +34,7 @@ void reset_services() {
   eng::fonts() = eng::Fonts{};
   eng::ui::theme() = eng::ui::Theme{};
   eng::ui::reset_ui_state();
+  eng::ui::forget_long_text_report();
   eng::ui::key_observers() = eng::ui::KeyObservers{};
   eng::translations() = eng::TranslationTable{};
   eng::rng() = eng::Random{};

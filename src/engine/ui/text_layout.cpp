@@ -93,14 +93,19 @@ class LineBuilder {
   LaidLine line_;
 };
 
+// Whether an over-long text was reported in this run of the game.
+bool& long_text_reported() {
+  static bool reported = false;
+  return reported;
+}
+
 // Runs cut to kMaxLaidOutCodePoints in all; a longer text is reported once per run of the game.
 std::vector<TextRun> capped(const std::vector<TextRun>& runs) {
   size_t total = 0;
   for (const TextRun& r : runs)
     total += utf8_length(r.text);
   if (total <= kMaxLaidOutCodePoints) return runs;
-  static bool reported = false;
-  if (!reported) {
+  if (bool& reported = long_text_reported(); !reported) {
     reported = true;
     fmt::print(stderr, "text: a text of {} characters is shown as its first {}\n", total,
                kMaxLaidOutCodePoints);
@@ -117,6 +122,10 @@ std::vector<TextRun> capped(const std::vector<TextRun>& runs) {
 }
 
 }  // namespace
+
+void forget_long_text_report() {
+  long_text_reported() = false;
+}
 
 TextLayout layout_text(const std::vector<TextRun>& all_runs, std::string_view font,
                        double wrap_width) {

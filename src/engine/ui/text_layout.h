@@ -35,6 +35,9 @@ struct TextLayout {
 // Longer texts are laid out as their first this many characters (every character of a line is
 // measured again as the line grows, so the cost rises with the square of a line's length).
 inline constexpr size_t kMaxLaidOutCodePoints = 2048;
+// The first over-long text of a run is reported on stderr, the later ones are not; this makes the
+// next one reported again, as at the start of the program.
+void forget_long_text_report();
 
 // Lays runs out in lines with the named font: a line break ("\n") always starts a new line; with
 // a wrap width above 0 lines also break between words, and between any two characters of
