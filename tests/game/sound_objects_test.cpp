@@ -61,7 +61,7 @@ TEST_F(SoundObjects, AChimeOutlivesThePickupThatMadeItInTheSameFrame) {
   holder->queue_free();
   frame();
   ASSERT_EQ(tree.current_scene()->find_child("Pickup", false), nullptr);
-  EXPECT_EQ(tree.current_scene()->find_child("EnergyDrinkSound", false), s);
+  ASSERT_EQ(tree.current_scene()->find_child("EnergyDrinkSound", false), s);
   EXPECT_TRUE(s->is_playing());
 }
 
