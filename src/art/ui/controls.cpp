@@ -57,6 +57,16 @@ Image double_arrow(Facing f) {
   return turned(up, f);
 }
 
+// What a direction arrow stands on: a dark round plate with a black rim, so the arrow reads over
+// any floor, furniture or racer, the player's own head included where the view meets the map's
+// edge.
+Image arrow_plate() {
+  Image img(30, 30);
+  ellipse(img, 0, 0, 30, 30, rgba(P::Black, 220));
+  ellipse(img, 1, 1, 28, 28, rgba(P::Night, 200));
+  return img;
+}
+
 Image wrong_way() {
   // A no-entry sign with a turn-back arrow: needs no words.
   Image img(32, 32);
@@ -161,6 +171,7 @@ void add_controls(Catalog& c) {
   c.add("UI/arrow_right_split.png", [] { return double_arrow(Facing::Right); });
   c.add("UI/arrow_up_split.png", [] { return double_arrow(Facing::Up); });
   c.add("UI/wrong_way.png", wrong_way);
+  c.add("UI/arrow_plate.png", arrow_plate);
   c.add("UI/button.png", [] { return button(0); });
   c.add("UI/button_focus.png", [] { return button(1); });
   c.add("UI/button_pressed.png", [] { return button(2); });

@@ -12,6 +12,7 @@
 #include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
 #include "game/ui/race/escape_ghost_label.h"
+#include "game/ui/race/hud_layout.h"
 #include "game/ui/race/hunt_icons.h"
 
 namespace game {
@@ -31,10 +32,12 @@ const eng::Color kWarning = eng::Color::hex(0xf77622);
 struct Column {
   double x, width, right;
 };
-constexpr Column kOneColumn{222, 95, 317};
-constexpr Column kSplitColumns[2] = {{92, 66, 157}, {252, 66, 317}};
+constexpr Column kOneColumn{hud::column(0).x, hud::column(0).width, hud::column(0).right()};
+constexpr Column kSplitColumns[2] = {
+    {hud::column(1).x, hud::column(1).width, hud::column(1).right()},
+    {hud::column(2).x, hud::column(2).width, hud::column(2).right()}};
 constexpr double kTimeWidth = 150;
-constexpr double kTimeY = 3, kCountY = 14, kGhostY = 28, kRowHeight = 12, kIconWidth = 14;
+constexpr double kTimeY = hud::kInset, kCountY = 14, kGhostY = 28, kRowHeight = 12, kIconWidth = 14;
 
 std::string shortest(Hundredths h) {
   std::string out = std::to_string(h / 100);
@@ -219,7 +222,7 @@ void CollectScreen::write_ghost_hits(int index) {
 
 void add_collect_elements(CollectScreen& screen, double hunt_length, const char* start_font,
                           const char* ghost_font) {
-  eng::fonts().define(kLabelFont, 8, true);
+  eng::fonts().define(kLabelFont, hud::kTextSize, true);
   for (const RaceFont& f : screen.screen_fonts)
     eng::fonts().define(f.name, f.size, true);
   for (int i = 0; i < screen.players; ++i) {

@@ -19,7 +19,7 @@ constexpr const char* kZap = "UI/LightningZap.png";
 constexpr const char* kWarning = "UI/No_Energy_Warning.png";
 
 constexpr double kBarHeight = 6;
-constexpr eng::Vec2 kZapSize{8, 8};
+constexpr eng::Vec2 kZapSize{12, 12};  // the bolt's picture at its own pixel size
 constexpr eng::Vec2 kWarningSize{48, 16};
 
 // The one-player layout, fixed by the bars' own start-up.
@@ -41,16 +41,21 @@ eng::ui::TextureRect* picture(eng::Node& parent, const char* name, const char* p
   return r;
 }
 
-// The zap sits just left of the bar, hanging a little below it.
-eng::Vec2 zap_at(eng::Vec2 bar) {
-  return bar + eng::Vec2{-kZapSize.x, 4};
+// A zap's point is the middle of its bolt; drawn whole round it, the bolt ends just left of its
+// bar and above the bottom of the screen.
+eng::Vec2 zap_point(eng::Vec2 bar) {
+  return bar + eng::Vec2{-8, 4};
+}
+eng::Rect2 zap_rect(eng::Vec2 point) {
+  return {point - kZapSize / 2.0, kZapSize};
 }
 
 void add_bar(EnergyUI& ui, int player, eng::Vec2 at, double width) {
   const std::string n = std::to_string(player);
   picture(ui, ("EnergyEmpty" + n).c_str(), kEmpty, at, {width, kBarHeight});
   picture(ui, ("EnergyFull" + n).c_str(), kBlue, at, {width, kBarHeight});
-  picture(ui, ("LightningZap" + n).c_str(), kZap, zap_at(at), kZapSize);
+  const eng::Rect2 zap = zap_rect(zap_point(at));
+  picture(ui, ("LightningZap" + n).c_str(), kZap, zap.position, zap.size);
 }
 
 void add_warning(EnergyUI& ui, const char* name, eng::Vec2 bar, double width) {
@@ -102,7 +107,7 @@ void EnergyUI::_ready() {
   if (!two_players_) {
     for (eng::ui::TextureRect* r : {EnergyEmpty1, EnergyFull1})
       if (r) r->set_rect({kBar1, {max_energy1 * scale1(), kBarHeight}});
-    if (LightningZap1) LightningZap1->position = kZap1;
+    if (LightningZap1) LightningZap1->set_rect(zap_rect(kZap1));
     for (eng::ui::TextureRect* r : {EnergyEmpty2, EnergyFull2, LightningZap2})
       if (r) r->hide();
   }

@@ -204,6 +204,11 @@ void RaceScreen::set_counter_visible(bool shown) {
 
 void add_arrows(eng::Node& directions, int players, const std::array<eng::Vec2, 2>& centres) {
   for (int p = 1; p <= players; ++p) {
+    // Drawn first, under the arrows; it shows while the player's arrow or sign does.
+    auto* plate = directions.add<eng::Sprite2D>(sprite_name("dir_plate", p));
+    plate->set_texture("UI/arrow_plate.png");
+    plate->position = centres[std::size_t(p - 1)];
+    plate->visible = false;
     for (const ArrowSprite& a : kArrows) {
       auto* s = directions.add<eng::Sprite2D>(sprite_name(a.name, p));
       s->set_texture(a.picture);
@@ -289,6 +294,8 @@ void RacingScreen::arrow(int player_id, const char* sprite) {
   if (current) current->hide();
   current = next;
   current->show();
+  if (auto* plate = dynamic_cast<eng::Sprite2D*>(find_child(sprite_name("dir_plate", player_id))))
+    plate->show();
 }
 
 }  // namespace game

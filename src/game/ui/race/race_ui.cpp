@@ -5,6 +5,7 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/race/hud_layout.h"
 
 namespace game {
 
@@ -14,14 +15,8 @@ constexpr const char* kStartFont = "UI/Font_RaceUI_start";
 constexpr const char* kTimesFont = "UI/Font_RaceUI_times";
 constexpr const char* kSuffix = " s";
 
-// Lap and time labels down the top-right corner, clear of the energy bar on the left.
-struct LabelPlace {
-  const char* name;
-  double y;
-};
-constexpr LabelPlace kLabels[] = {
-    {"Round", 3}, {"RoundTime", 14}, {"RoundTimeLast", 24}, {"RoundTimeBest", 34}};
-constexpr double kLabelX = 222, kLabelWidth = 95, kLabelHeight = 10;
+// Lap and time labels down the top-right corner, one a line.
+constexpr const char* kLabels[] = {"Round", "RoundTime", "RoundTimeLast", "RoundTimeBest"};
 
 std::string lap_text(int lap) {
   const Stats_Signals* s = stats();
@@ -31,8 +26,9 @@ std::string lap_text(int lap) {
 }  // namespace
 
 RaceUI::RaceUI()
-    : RacingScreen("RaceUI", RaceMode::TimeAttack, "TEXT_START",
-                   {{kStartFont, kCountdownSize, 20}, {kTimesFont, 8, 8, 10}}) {}
+    : RacingScreen(
+          "RaceUI", RaceMode::TimeAttack, "TEXT_START",
+          {{kStartFont, kCountdownSize, 20}, {kTimesFont, hud::kTextSize, 8, hud::kTextSizeJa}}) {}
 
 bool RaceUI::clock_running(int) const {
   return true;  // from start-up on; the run-up crossing sets it back to 0
@@ -95,16 +91,17 @@ void RaceUI::on_clock_tick() {
 }
 
 std::unique_ptr<RaceUI> make_RaceUI() {
-  eng::fonts().define(kTimesFont, 8, true);
+  eng::fonts().define(kTimesFont, hud::kTextSize, true);
   auto ui = std::make_unique<RaceUI>();
-  for (const LabelPlace& p : kLabels) {
-    auto* l = ui->add<eng::ui::Label>(p.name);
-    l->set_rect({{kLabelX, p.y}, {kLabelWidth, kLabelHeight}});
+  for (int row = 0; row < int(std::size(kLabels)); ++row) {
+    auto* l = ui->add<eng::ui::Label>(kLabels[row]);
+    l->set_rect(hud::line(0, row));
     l->font = kTimesFont;
+    l->align = eng::ui::HAlign::Right;
     l->mouse_filter = eng::ui::MouseFilter::Ignore;
   }
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI");
-  add_arrows(*dirs, 1, {eng::Vec2{160, 22}, eng::Vec2{}});
+  add_arrows(*dirs, 1, {hud::arrow_centre(0), eng::Vec2{}});
   add_countdown(*ui, kStartFont);
   return ui;
 }

@@ -5,6 +5,7 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/race/hud_layout.h"
 
 namespace game {
 
@@ -18,16 +19,12 @@ constexpr const char* kSuffix = "s";  // the split screen has no room for the sp
 struct LabelPlace {
   const char* name;
   const char* font;
-  double y;
 };
-constexpr LabelPlace kLabels[] = {{"Round", kRoundFont, 3},
-                                  {"RoundTime", kTimesFont, 13},
-                                  {"RoundTimeLast", kTimesFont, 22},
-                                  {"RoundTimeBest", kTimesFont, 31}};
 // Each player's column sits at the top right of its own half of the split screen.
-constexpr double kColumnX[2] = {92, 252};
-constexpr double kLabelWidth = 66, kLabelHeight = 9;
-constexpr eng::Vec2 kArrowCentres[2] = {{80, 22}, {240, 22}};
+constexpr LabelPlace kLabels[] = {{"Round", kRoundFont},
+                                  {"RoundTime", kTimesFont},
+                                  {"RoundTimeLast", kTimesFont},
+                                  {"RoundTimeBest", kTimesFont}};
 
 std::string lap_text(int lap) {
   const Stats_Signals* s = stats();
@@ -41,10 +38,10 @@ std::string suffix_name(const char* base, int index) {
 }  // namespace
 
 RaceUI2Players::RaceUI2Players()
-    : RacingScreen(
-          "RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
-          {{kStartFont, kCountdownSizeHalf, 20}, {kRoundFont, 10, 8, 12}, {kTimesFont, 8, 8, 10}}) {
-}
+    : RacingScreen("RaceUI2Players", RaceMode::TimeAttack2P, "TEXT_START",
+                   {{kStartFont, kCountdownSizeHalf, 20},
+                    {kRoundFont, hud::kTextSize, 8, hud::kTextSizeJa},
+                    {kTimesFont, hud::kTextSize, 8, hud::kTextSizeJa}}) {}
 
 bool RaceUI2Players::clock_running(int) const {
   return true;
@@ -113,15 +110,17 @@ std::unique_ptr<RaceUI2Players> make_RaceUI2Players() {
   for (const RaceFont& f : ui->screen_fonts)
     eng::fonts().define(f.name, f.size, true);
   for (int i = 0; i < 2; ++i) {
-    for (const LabelPlace& p : kLabels) {
+    for (int row = 0; row < int(std::size(kLabels)); ++row) {
+      const LabelPlace& p = kLabels[row];
       auto* l = ui->add<eng::ui::Label>(suffix_name(p.name, i));
-      l->set_rect({{kColumnX[i], p.y}, {kLabelWidth, kLabelHeight}});
+      l->set_rect(hud::line(int(i) + 1, row));
       l->font = p.font;
+      l->align = eng::ui::HAlign::Right;
       l->mouse_filter = eng::ui::MouseFilter::Ignore;
     }
   }
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI2Players");
-  add_arrows(*dirs, 2, {kArrowCentres[0], kArrowCentres[1]});
+  add_arrows(*dirs, 2, {hud::arrow_centre(1), hud::arrow_centre(2)});
   add_countdown(*ui, kStartFont, 2);
   return ui;
 }

@@ -1,4 +1,5 @@
 #include "game/ui/race/race_ui_2players_ai.h"
+#include "game/ui/race/hud_layout.h"
 
 #include <string>
 
@@ -14,19 +15,9 @@ namespace {
 constexpr const char* kStartFont = "UI/Font_RaceUI2P_AI_start";
 constexpr const char* kTimesFont = "UI/Font_RaceUI2P_AI_times";
 
-struct LabelPlace {
-  const char* name;
-  double y;
-};
-constexpr LabelPlace kLabels[] = {
-    {"Round", 3}, {"RoundTime", 13}, {"RoundTimeLast", 22}, {"RacePosition", 31}};
 // Each player's column sits at the top right of its own half of the split screen, the gap
 // under that half's arrow.
-constexpr double kColumnX[2] = {92, 252};
-constexpr double kLabelWidth = 66, kLabelHeight = 9;
-constexpr eng::Vec2 kArrowCentres[2] = {{80, 22}, {240, 22}};
-constexpr double kGapX[2] = {30, 190};
-constexpr double kGapY = 36, kGapWidth = 100;
+constexpr const char* kLabels[] = {"Round", "RoundTime", "RoundTimeLast", "RacePosition"};
 
 std::string named(const char* base, int player) {
   return player == 1 ? std::string(base) : std::string(base) + "2";
@@ -39,7 +30,8 @@ const SlotTable RaceUI2Players_AI::kSlots{
 
 RaceUI2Players_AI::RaceUI2Players_AI()
     : OpponentsRaceScreen("RaceUI2Players_AI", RaceMode::Race2P, kSlots, 2, {"/", "/6", "s", "s"},
-                          {{kStartFont, kCountdownSizeHalf, 20}, {kTimesFont, 8, 8, 10}}) {}
+                          {{kStartFont, kCountdownSizeHalf, 20},
+                           {kTimesFont, hud::kTextSize, 8, hud::kTextSizeJa}}) {}
 
 void RaceUI2Players_AI::set_up_screen() {
   for (int p = 1; p <= 2; ++p) {
@@ -67,26 +59,25 @@ void RaceUI2Players_AI::_on_MidTimer2_timeout() {
 }
 
 std::unique_ptr<RaceUI2Players_AI> make_RaceUI2Players_AI() {
-  eng::fonts().define(kTimesFont, 8, true);
+  eng::fonts().define(kTimesFont, hud::kTextSize, true);
   auto ui = std::make_unique<RaceUI2Players_AI>();
   for (int p = 1; p <= 2; ++p) {
-    const std::size_t i = std::size_t(p - 1);
-    for (const LabelPlace& place : kLabels) {
-      auto* l = ui->add<eng::ui::Label>(named(place.name, p));
-      l->set_rect({{kColumnX[i], place.y}, {kLabelWidth, kLabelHeight}});
+    for (int row = 0; row < int(std::size(kLabels)); ++row) {
+      auto* l = ui->add<eng::ui::Label>(named(kLabels[row], p));
+      l->set_rect(hud::line(p, row));
       l->font = kTimesFont;
+      l->align = eng::ui::HAlign::Right;
       l->mouse_filter = eng::ui::MouseFilter::Ignore;
     }
     auto* gap = ui->add<eng::ui::Label>(named("MidTime", p));
-    gap->set_rect({{kGapX[i], kGapY}, {kGapWidth, kLabelHeight}});
+    gap->set_rect(hud::gap_line(p));  // under the arrow, where the eye already is
     gap->font = kTimesFont;
-    gap->align = eng::ui::HAlign::Center;
     gap->mouse_filter = eng::ui::MouseFilter::Ignore;
     gap->visible = false;
     ui->add<eng::Timer>(named("MidTimer", p), 3.0, true, false);
   }
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI2Players");
-  add_arrows(*dirs, 2, {kArrowCentres[0], kArrowCentres[1]});
+  add_arrows(*dirs, 2, {hud::arrow_centre(1), hud::arrow_centre(2)});
   add_countdown(*ui, kStartFont, 2);
   return ui;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/label.h"
 #include "game/state/bus/race.h"
 #include "game/state/stats_signals.h"
+#include "game/ui/race/hud_layout.h"
 
 namespace game {
 
@@ -244,16 +245,8 @@ namespace {
 constexpr const char* kStartFont = "UI/Font_RaceUI_AI_start";
 constexpr const char* kTimesFont = "UI/Font_RaceUI_AI_times";
 
-struct LabelPlace {
-  const char* name;
-  double y;
-};
-// Down the top-right corner like the time attack, clear of the energy bar on the left.
-constexpr LabelPlace kLabels[] = {
-    {"Round", 3}, {"TotalTime", 14}, {"RoundTimeLast", 24}, {"RacePosition", 34}};
-constexpr double kLabelX = 222, kLabelWidth = 95, kLabelHeight = 10;
-// The gap shows under the arrow, where the eye already is.
-constexpr eng::Rect2 kGapRect{{110, 36}, {100, 10}};
+// Down the top-right corner like the time attack, one a line.
+constexpr const char* kLabels[] = {"Round", "TotalTime", "RoundTimeLast", "RacePosition"};
 
 }  // namespace
 
@@ -261,8 +254,9 @@ const SlotTable RaceUI_AI::kSlots{
     {{"P1", 1}, {"AI1", 3}, {"AI2", 4}, {"AI3", 5}, {"AI4", 6}, {"AI5", 7}}};
 
 RaceUI_AI::RaceUI_AI()
-    : OpponentsRaceScreen("RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
-                          {{kStartFont, kCountdownSize, 20}, {kTimesFont, 8, 8, 10}}) {}
+    : OpponentsRaceScreen(
+          "RaceUI_AI", RaceMode::Race, kSlots, 1, {" / ", " / 6", " s", " s"},
+          {{kStartFont, kCountdownSize, 20}, {kTimesFont, hud::kTextSize, 8, hud::kTextSizeJa}}) {}
 
 void RaceUI_AI::set_up_screen() {
   RaceAiLabels& l = labels[0];
@@ -290,23 +284,23 @@ void RaceUI_AI::on_finished(int racer_id) {
 }
 
 std::unique_ptr<RaceUI_AI> make_RaceUI_AI() {
-  eng::fonts().define(kTimesFont, 8, true);
+  eng::fonts().define(kTimesFont, hud::kTextSize, true);
   auto ui = std::make_unique<RaceUI_AI>();
-  for (const LabelPlace& p : kLabels) {
-    auto* l = ui->add<eng::ui::Label>(p.name);
-    l->set_rect({{kLabelX, p.y}, {kLabelWidth, kLabelHeight}});
+  for (int row = 0; row < int(std::size(kLabels)); ++row) {
+    auto* l = ui->add<eng::ui::Label>(kLabels[row]);
+    l->set_rect(hud::line(0, row));
     l->font = kTimesFont;
+    l->align = eng::ui::HAlign::Right;
     l->mouse_filter = eng::ui::MouseFilter::Ignore;
   }
   auto* gap = ui->add<eng::ui::Label>("MidTime");
-  gap->set_rect(kGapRect);
+  gap->set_rect(hud::gap_line(0));  // under the arrow, where the eye already is
   gap->font = kTimesFont;
-  gap->align = eng::ui::HAlign::Center;
   gap->mouse_filter = eng::ui::MouseFilter::Ignore;
   gap->visible = false;
   ui->add<eng::Timer>("MidTimer", kGapSeconds, true, false);
   auto* dirs = ui->add<eng::Node2D>("DirectionsUI");
-  add_arrows(*dirs, 1, {eng::Vec2{160, 22}, eng::Vec2{}});
+  add_arrows(*dirs, 1, {hud::arrow_centre(0), eng::Vec2{}});
   add_countdown(*ui, kStartFont);
   return ui;
 }

@@ -77,7 +77,12 @@ TEST_F(EnergyBars, OnePlayerLayoutIsFixedAtStartUp) {
   EXPECT_EQ(ui->EnergyEmpty1->position, (eng::Vec2{64, 168}));
   EXPECT_EQ(ui->EnergyFull1->position, (eng::Vec2{64, 168}));
   EXPECT_DOUBLE_EQ(ui->EnergyEmpty1->size.x, 200);
-  EXPECT_EQ(ui->LightningZap1->position, (eng::Vec2{56, 172}));
+  // The bolt stands on its point, whole on the screen and just left of the bar.
+  const eng::Rect2 zap = ui->LightningZap1->global_rect();
+  EXPECT_EQ(zap.center(), (eng::Vec2{56, 172}));
+  EXPECT_LE(zap.end().x, 64);
+  EXPECT_LE(zap.end().y, 180);
+  EXPECT_GE(zap.size.x, 12);
   EXPECT_FALSE(ui->EnergyFull2->visible);
   EXPECT_FALSE(ui->EnergyEmpty2->visible);
   EXPECT_FALSE(ui->LightningZap2->visible);
