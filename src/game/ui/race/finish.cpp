@@ -286,6 +286,7 @@ void Finish::_ready() {
   _newRecordOne = _newTrackRecordOne = _newRecordP1 = _newRecordP2 = false;
   if (!s) return;
   set_up_mode(s->race_mode);
+  fit_panels();
   Bus& bus = s->bus;
   bus.selection.character.connect(this, [this](int id, int c) { updateCharNames(id, c); });
   bus.race.finish.connect(this, [this](int id) { finish(id); });

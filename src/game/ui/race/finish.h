@@ -157,6 +157,10 @@ class Finish : public eng::ui::Control {
 
  private:
   void find_elements();
+  // Sizes each shown panel to what it shows after the set-up of the race mode: the buttons just
+  // under its last line, the panel just round them, the whole in the middle of its part of the
+  // screen.
+  void fit_panels();
   void set_up_mode(RaceMode race_mode);
   void offer_time(RecordKind kind, int track, const std::optional<Hundredths>& p1_value,
                   const std::optional<Hundredths>& p2_value, bool lap);

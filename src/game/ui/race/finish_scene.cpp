@@ -1,5 +1,7 @@
 // The results screen's scene: its panels, labels and buttons, named as the screen finds them.
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/anim/animation_player.h"
 #include "engine/render/canvas_size.h"
@@ -218,6 +220,10 @@ Control* build_panel(Control& parent, const PanelNames& n, const PanelLayout& l,
     panel->fill.a = 0.0f;
     panel->border.a = 0.0f;
   }
+  // The confetti falls behind the panel's texts and buttons: drawn before them.
+  auto* confetti = panel->add<FakeConfettiParticles>(n.confetti);
+  confetti->position = confetti_origin;
+  confetti->visibility_rect = {{0, 0}, confetti_size};
   const double w = l.width, inner = w - 12;
   auto* notice =
       label(*panel, n.newRecord, {{0, one ? 4.0 : 30.0}, {w, 12}}, {}, kBigFont, HAlign::Center);
@@ -245,9 +251,6 @@ Control* build_panel(Control& parent, const PanelNames& n, const PanelLayout& l,
   title->set_rect({{12 + bw, l.buttons}, {bw, 18}});
   title->focus_mode = eng::ui::FocusMode::All;
   if (!one) restart->visible = title->visible = false;
-  auto* confetti = panel->add<FakeConfettiParticles>(n.confetti);
-  confetti->position = confetti_origin;
-  confetti->visibility_rect = {{0, 0}, confetti_size};
   build_blink(*panel, n, notice);
   return panel;
 }
@@ -263,6 +266,47 @@ void Finish::find_elements() {
   p2 = find_panel(*this, kP2);
   raceOne = find_table(*this, "OnePlayer/Race1");
   race2P = find_table(*this, "TwoPlayers/Race");
+}
+
+namespace {
+
+// Whether `c` shows once its panel does (its own flag and its groups' up to the panel).
+bool shows_in(const eng::Node& c, const eng::Node& panel) {
+  for (const eng::Node* n = &c; n && n != &panel; n = n->parent())
+    if (const auto* item = dynamic_cast<const eng::CanvasItem*>(n); item && !item->visible)
+      return false;
+  return true;
+}
+
+// The lowest edge of what a panel shows above its buttons.
+double content_bottom(const Control& panel) {
+  double bottom = 0;
+  eng::for_each_in_tree(const_cast<Control*>(&panel), [&](eng::Node* n) {
+    const auto* l = dynamic_cast<const Label*>(n);
+    if (!l || !shows_in(*l, panel)) return;
+    const eng::Rect2 r = l->global_rect();
+    bottom = std::max(bottom, r.end().y - panel.global_rect().position.y);
+  });
+  return bottom;
+}
+
+void fit(ResultPanel& p, double area_top, double area_height) {
+  if (!p.panel || !p.restart || !p.title) return;
+  constexpr double kGap = 8, kPad = 6;
+  const double buttons = content_bottom(*p.panel) + kGap;
+  p.restart->position.y = p.title->position.y = buttons;
+  const double height = buttons + p.restart->size.y + kPad;
+  p.panel->size.y = height;
+  p.panel->position.y = std::floor(area_top + (area_height - height) / 2);
+  for (size_t i = 0; i < p.panel->child_count(); ++i)
+    if (auto* bg = dynamic_cast<eng::ui::Panel*>(p.panel->child(i))) bg->size.y = height;
+}
+
+}  // namespace
+
+void Finish::fit_panels() {
+  for (ResultPanel* p : {&one, &p1, &p2})
+    fit(*p, 0, eng::kCanvasHeight);
 }
 
 std::unique_ptr<Finish> make_Finish() {
