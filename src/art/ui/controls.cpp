@@ -179,7 +179,7 @@ void add_controls(Catalog& c) {
   c.add("UI/Checkbox_active.png", [] { return checkbox(true); });
   c.add("UI/Checkbox_inactive.png", [] { return checkbox(false); });
   c.add("UI/CharSelectFrame.png", [] { return select_frame(P::Blue); });
-  c.add("UI/CharSelectFrame2.png", [] { return select_frame(P::Red); });
+  c.add("UI/CharSelectFrame2.png", [] { return select_frame(P::Green); });
   c.add("UI/arrow_page_up.png", [] { return page_arrow(true); });
   c.add("UI/arrow_page_down.png", [] { return page_arrow(false); });
   c.add("UI/joystick_base.png", [] { return joystick(false); });

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/line_edit.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/theme.h"
 #include "game/player/character_sheets.h"
 #include "game/state/bus/selection.h"
 #include "game/state/save_keys.h"
@@ -137,6 +138,7 @@ constexpr ScreenFont kFonts[] = {{"UI/Font_char_selectTrack", 9, 7},
                                  {"UI/Font_char_P2Label", 12, 10},
                                  {"UI/Font_border_player", 13, 11}};
 
+constexpr eng::Rect2 kGridRect{{4, 68}, {288, 84}};
 const eng::Color kBlue{0, 0, 1, 1};
 const eng::Color kGreen{0, 1, 0, 1};
 const eng::Color kWhite{1, 1, 1, 1};
@@ -145,12 +147,44 @@ Stats_Signals& st() {
   return *stats();
 }
 
-// The frame drawn around the grid; its tint tells whose turn it is.
+// The selection border keeps whose turn it is in its tint; the grid's panel below draws that
+// turn in the palette's colour of the player (the tint itself would paint a pure blue or green).
 class BorderFrame : public eng::ui::Control {
  public:
   using eng::ui::Control::Control;
+};
+
+eng::Color turn_colour(const eng::Color& tint) {
+  if (tint.b > 0.5f && tint.g < 0.5f) return look::kPlayer1;
+  if (tint.g > 0.5f && tint.r < 0.5f) return look::kPlayer2;
+  return look::kNeutral;
+}
+
+// The grid's backing in the panel look, edged in the colour of whose turn it is.
+class GridPanel : public eng::ui::Control {
+ public:
+  using eng::ui::Control::Control;
+  const eng::ui::Control* border = nullptr;
   void _draw(eng::Canvas& canvas) override {
-    canvas.draw_rect({{0, 0}, size}, {1, 1, 1, 1}, false, 2.0);
+    const eng::Rect2 r{{0, 0}, size};
+    eng::ui::draw_nine_slice(canvas, look::kPanelPicture, r, 3.0);
+    if (border) canvas.draw_rect(r.grow(-1), turn_colour(border->modulate), false, 2.0);
+  }
+};
+
+// What stays on a confirmed pick: a frame in the player's colour and the menus' tick.
+class ConfirmedMark : public eng::ui::Control {
+ public:
+  ConfirmedMark(std::string name, eng::Color c) : eng::ui::Control(std::move(name)), colour(c) {
+    mouse_filter = eng::ui::MouseFilter::Ignore;
+    size = {36, 36};
+  }
+  eng::Color colour;
+  void _draw(eng::Canvas& canvas) override {
+    canvas.draw_rect({{0, 0}, size}, look::kBlack, false, 1.0);
+    canvas.draw_rect({{1, 1}, size - eng::Vec2{2, 2}}, colour, false, 2.0);
+    const eng::TextureId tick = eng::pictures().get(look::kTickOn);
+    canvas.draw_texture_region(tick, {{0, 0}, {12, 12}}, {{size.x - 13, 1}, {12, 12}});
   }
 };
 
@@ -232,6 +266,10 @@ void Char_select::build() {
   Easter->mouse_filter = eng::ui::MouseFilter::Ignore;
   add_picture(Easter, "Egg", {{300, 34}, {12, 12}}, "Level/Easter/egg_top.png");
 
+  auto* grid = L->add<GridPanel>("GridPanel");
+  grid->set_rect(kGridRect);
+  grid->mouse_filter = eng::ui::MouseFilter::Ignore;
+  grid_panel_ = grid;
   Page1 = L->add<eng::ui::Control>("Page1");
   Page2 = L->add<eng::ui::Control>("Page2");
   for (eng::ui::Control* p : {Page1, Page2}) {
@@ -263,8 +301,15 @@ void Char_select::build() {
     ButtonChar[size_t(b - 1)] = btn;
   }
 
+  for (int p = 1; p <= 2; ++p) {
+    auto* mark = L->add<ConfirmedMark>(p == 1 ? "Confirmed1" : "Confirmed2",
+                                       p == 1 ? look::kPlayer1 : look::kPlayer2);
+    mark->hide();
+    confirmed_marks_[size_t(p - 1)] = mark;
+  }
   Border = L->add<BorderFrame>("Border");
-  Border->set_rect({{4, 68}, {288, 84}});
+  Border->set_rect(kGridRect);
+  grid->border = Border;
   Border->mouse_filter = eng::ui::MouseFilter::Ignore;
   PlayerLabelBorder =
       add_label(L, "PlayerLabelBorder", {{4, 150}, {140, 14}}, {}, "UI/Font_border_player");
@@ -305,6 +350,15 @@ void Char_select::build() {
   Player1Label = add_label(L, "Player1Label", {{4, 2}, {120, 16}}, {}, "UI/Font_char_P1Label");
   Player2Label = add_label(L, "Player2Label", {{196, 2}, {120, 16}}, {}, "UI/Font_char_P2Label");
   Player2Label->align = eng::ui::HAlign::Right;
+  // The names the players typed, under their headings, in each player's colour.
+  for (int p = 1; p <= 2; ++p) {
+    auto* tag = add_label(L, p == 1 ? "Player1Name" : "Player2Name",
+                          {{p == 1 ? 4.0 : 196.0, 17}, {120, 12}}, {}, "UI/Font_char_selectTrack");
+    tag->align = p == 1 ? eng::ui::HAlign::Left : eng::ui::HAlign::Right;
+    tag->color = p == 1 ? look::kPlayer1 : look::kPlayer2;
+    tag->outline = true;
+    name_tags_[size_t(p - 1)] = tag;
+  }
   Page_label = add_label(L, "Page_label", {{140, 2}, {40, 14}}, "1/2", "UI/Font_char_selectTrack");
   Page_label->align = eng::ui::HAlign::Center;
   arrow_page_up =
@@ -438,6 +492,7 @@ void Char_select::_ready() {
   } else {
     s->bus.selection.character.emit(2, 0);
   }
+  show_names();
   // The code field stays closed; big chairs and the Russian font sizes if they apply.
   code.SecretTextfield->hide();
   if (s->bigChairModeActive) big_chair_scale();
@@ -481,7 +536,28 @@ void Char_select::set_secret_looks() {
 
 // --- every frame --------------------------------------------------------------------------------
 
+void Char_select::show_names() {
+  const Stats_Signals& s = st();
+  name_tags_[0]->set_text(s.playerName1);
+  name_tags_[1]->set_text(s.playerName2);
+  name_tags_[1]->visible = two_players();
+}
+
+void Char_select::update_marks() {
+  const bool chosen[2] = {char1_selected && FalseTimer->is_stopped(),
+                          two_players() && char2_selected};
+  const int ids[2] = {currentCharNo, currentCharNo2};
+  for (size_t i = 0; i < 2; ++i) {
+    eng::ui::Control* mark = confirmed_marks_[i];
+    mark->visible = chosen[i] && page_of(ids[i]) == page;
+    mark->position = cell_of(ids[i]);
+  }
+  // The turn's name under the grid in the turn's colour, as the grid's edge.
+  PlayerLabelBorder->color = turn_colour(Border->modulate);
+}
+
 void Char_select::_process(double) {
+  update_marks();
   if (!tree()) return;
   const eng::InputMap& in = tree()->input();
   const bool two = two_players();

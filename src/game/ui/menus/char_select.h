@@ -172,6 +172,12 @@ class Char_select : public eng::Node {
   void _on_CheatCodeDetector_cheat_detected(const std::string& code);
 
  private:
+  // Each player's name by its heading, and the mark that stays on a confirmed pick.
+  void show_names();
+  void update_marks();
+  eng::ui::Control* grid_panel_ = nullptr;
+  std::array<eng::ui::Control*, 2> confirmed_marks_{};
+  std::array<eng::ui::Label*, 2> name_tags_{};
   void build();
   void move_cursor(int player, int step);
   void confirm_player1();

@@ -15,6 +15,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
 #include "game/state/save_keys.h"
+#include "game/ui/menus/char_select.h"
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/options_menu_panel.h"
 #include "game/ui/menus/quit_dialog_panel.h"
@@ -169,6 +170,70 @@ TEST_F(ScreenLayout, NothingBehindAPanelShowsThroughIt) {
     for (eng::CanvasItem* item : hidden)
       item->visible = true;
   }
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// Two players pick: each confirmed pick keeps a highlight in its player's colour, both
+// confirmations show the very same tick, the typed names show, and the grid's edge is drawn in
+// the palette, not in the pure blue of its tint.
+TEST_F(ScreenLayout, ConfirmedPicksStayMarkedAlikeAndTheNamesShow) {
+  ASSERT_TRUE(shot.ready());
+  stats->race_mode = game::RaceMode::TimeAttack2P;
+  stats->playerName1 = "Anna";
+  stats->playerName2 = "Boris";
+  auto* screen = open<game::Char_select>("UI/Char_select");
+  frame();
+  const eng::Image choosing = shot.take(*tree);
+  int pure_blue = 0;
+  const Rect2 grid = screen->Border->global_rect();
+  for (int y = int(grid.position.y); y < int(grid.end().y); ++y)
+    for (int x = int(grid.position.x); x < int(grid.end().x); ++x) {
+      const eng::Rgba p = choosing.get(x, y);
+      pure_blue += p.r == 0 && p.g == 0 && p.b == 255;
+    }
+  EXPECT_EQ(pure_blue, 0);
+  for (const char* name : {"Anna", "Boris"}) {
+    bool shown = false;
+    eng::for_each_in_tree(screen, [&](eng::Node* n) {
+      const auto* l = dynamic_cast<const eng::ui::Label*>(n);
+      shown = shown || (l && l->is_visible_in_tree() && l->text == name);
+    });
+    EXPECT_TRUE(shown) << name;
+  }
+
+  action("use_1");
+  action("right_2");
+  action("use_2");
+  frame();
+  for (int p = 1; p <= 2; ++p) {
+    const auto* mark =
+        dynamic_cast<eng::ui::Control*>(screen->find_child(p == 1 ? "Confirmed1" : "Confirmed2"));
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->is_visible_in_tree()) << "player " << p << "'s pick lost its highlight";
+    const int id = p == 1 ? screen->currentCharNo : screen->currentCharNo2;
+    EXPECT_EQ(mark->global_rect().position,
+              screen->ButtonChar[size_t(id - 1)]->global_rect().position);
+  }
+  screen->GO->grab_focus();  // no focus ring round player 1's box
+  frame();
+  const eng::Image both = shot.take(*tree);
+  const Vec2 tick1 = screen->P1Select->global_rect().position + Vec2{0, 1};
+  const Vec2 tick2 = screen->P2Select->global_rect().position;
+  int differ = 0, lit = 0;
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) {
+      const eng::Rgba a = both.get(int(tick1.x) + x, int(tick1.y) + y);
+      const eng::Rgba b = both.get(int(tick2.x) + x, int(tick2.y) + y);
+      differ += a.r != b.r || a.g != b.g || a.b != b.b;
+      lit += a.g > 150 && a.r < 120;  // the tick's green
+    }
+  EXPECT_EQ(differ, 0) << "the two confirmations are marked differently";
+  EXPECT_GT(lit, 0);
 }
 
 }  // namespace
