@@ -104,6 +104,11 @@ int laps_arrow(int laps, bool right) {
 
 // --- previews -----------------------------------------------------------------------------------
 
+namespace {
+// The preview's size on the screen, and of the frames made from a home's map.
+constexpr int kPreviewW = 144, kPreviewH = 81;
+}  // namespace
+
 TrackPreview::TrackPreview(std::string name) : eng::ui::Control(std::move(name)) {
   mouse_filter = eng::ui::MouseFilter::Ignore;
 }
@@ -136,16 +141,17 @@ void TrackPreview::_process(double delta) {
 
 void TrackPreview::_draw(eng::Canvas& canvas) {
   if (frames.empty()) return;
-  canvas.draw_texture_region(frames[size_t(current_frame())], {{0, 0}, {96, 54}}, {{0, 0}, size});
+  // Frames made from the map have the preview's own size and are drawn pixel for pixel.
+  const eng::TextureId frame = frames[size_t(current_frame())];
+  const eng::Image* img = eng::pictures().image(frame);
+  const Vec2 pic = img ? Vec2{double(img->width()), double(img->height())} : size;
+  canvas.draw_texture_region(frame, {{0, 0}, pic}, {{0, 0}, size});
   canvas.draw_rect({{0, 0}, size}, {0.09f, 0.08f, 0.15f, 1}, false);
 }
 
 namespace {
 
-constexpr int kPreviewW = 96, kPreviewH = 54;
 constexpr int kPreviewFrames = 32;
-// Each preview pixel stands for this many pixels of the home.
-constexpr int kZoom = 3;
 
 // Points at even distances along a closed polyline.
 std::vector<Vec2> along_loop(const std::vector<Vec2>& pts, int count) {
@@ -167,6 +173,50 @@ std::vector<Vec2> along_loop(const std::vector<Vec2>& pts, int count) {
       d -= len;
     }
   }
+  return out;
+}
+
+// The racing line drawn over the home's map: a light line with a dark edge, so it reads over
+// any floor.
+void draw_line(eng::Image& img, Vec2 a, Vec2 b, eng::Rgba c) {
+  const int steps = std::max(1, int(std::ceil(std::max(std::abs(b.x - a.x), std::abs(b.y - a.y)))));
+  for (int i = 0; i <= steps; ++i) {
+    const Vec2 p = a + (b - a) * (double(i) / steps);
+    img.set(int(std::round(p.x)), int(std::round(p.y)), c);
+  }
+}
+
+void draw_lap(eng::Image& img, const std::vector<Vec2>& pts) {
+  const eng::Rgba edge{24, 20, 37, 255}, line{254, 231, 97, 255};  // palette black and yellow
+  for (const Vec2 off : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}})
+    for (size_t i = 0; i < pts.size(); ++i)
+      draw_line(img, pts[i] + off, pts[(i + 1) % pts.size()] + off, edge);
+  for (size_t i = 0; i < pts.size(); ++i)
+    draw_line(img, pts[i], pts[(i + 1) % pts.size()], line);
+}
+
+// The whole picture `world` shrunk to fit `w` x `h`, centred, each pixel the average of the
+// home's pixels it covers; `scale` and `origin` map the home's points into it.
+eng::Image shrink_to_fit(const eng::Image& world, int w, int h, double& scale, Vec2& origin) {
+  scale = std::min(double(w) / world.width(), double(h) / world.height());
+  const int sw = std::max(1, int(world.width() * scale)),
+            sh = std::max(1, int(world.height() * scale));
+  origin = {std::floor((w - sw) / 2.0), std::floor((h - sh) / 2.0)};
+  eng::Image out(w, h, {24, 20, 37, 255});
+  for (int y = 0; y < sh; ++y)
+    for (int x = 0; x < sw; ++x) {
+      const int x0 = int(x / scale), x1 = std::max(x0 + 1, int((x + 1) / scale));
+      const int y0 = int(y / scale), y1 = std::max(y0 + 1, int((y + 1) / scale));
+      int r = 0, g = 0, b = 0, n = 0;
+      for (int v = y0; v < std::min(y1, world.height()); ++v)
+        for (int u = x0; u < std::min(x1, world.width()); ++u) {
+          const eng::Rgba p = world.get(u, v);
+          r += p.r, g += p.g, b += p.b, ++n;
+        }
+      if (n)
+        out.set(int(origin.x) + x, int(origin.y) + y,
+                {uint8_t(r / n), uint8_t(g / n), uint8_t(b / n), 255});
+    }
   return out;
 }
 
@@ -210,8 +260,8 @@ void draw_tile_object(const eng::tiled::Map& map, const eng::tiled::Object& o, e
     }
 }
 
-// A frame of the home at a third of its size: the floor and walls around a point of the racing
-// path.
+// The whole home shrunk to the preview with its lap drawn on it; frame by frame a racer goes
+// round the lap.
 std::optional<std::vector<eng::Image>> frames_from_level(int track) {
   const std::string path = level_data_dir() + "/levels/Home_Level" + std::to_string(track) + ".tmj";
   if (!std::filesystem::exists(path)) return std::nullopt;
@@ -255,16 +305,18 @@ std::optional<std::vector<eng::Image>> frames_from_level(int track) {
     draw_tile_object(*map, *o, world);
   const auto stops = along_loop(path_points, kPreviewFrames);
   if (stops.empty()) return std::nullopt;
+  double scale = 1;
+  Vec2 origin;
+  eng::Image map_view = shrink_to_fit(world, kPreviewW, kPreviewH, scale, origin);
+  std::vector<Vec2> lap;
+  for (Vec2 p : path_points)
+    lap.push_back(origin + p * scale);
+  draw_lap(map_view, lap);
   std::vector<eng::Image> frames;
   for (Vec2 c : stops) {
-    eng::Image f(kPreviewW, kPreviewH, {24, 20, 37, 255});
-    const int x0 = int(c.x) - kPreviewW * kZoom / 2, y0 = int(c.y) - kPreviewH * kZoom / 2;
-    for (int y = 0; y < kPreviewH; ++y)
-      for (int x = 0; x < kPreviewW; ++x) {
-        const eng::Rgba p = world.get(x0 + kZoom * x, y0 + kZoom * y);
-        if (p.a) f.blend(x, y, p);
-      }
-    draw_marker(f, kPreviewW / 2, kPreviewH / 2);
+    eng::Image f = map_view;
+    const Vec2 at = origin + c * scale;
+    draw_marker(f, int(std::round(at.x)), int(std::round(at.y)));
     frames.push_back(std::move(f));
   }
   return frames;
@@ -276,7 +328,7 @@ std::vector<eng::Image> frames_from_art(int track) {
   const eng::Image* base =
       eng::pictures().image(eng::pictures().get("UI/" + track_preview_name(track) + ".png"));
   for (int k = 0; k < kPreviewFrames; ++k) {
-    eng::Image f = base ? *base : eng::Image(kPreviewW, kPreviewH, {24, 20, 37, 255});
+    eng::Image f = base ? *base : eng::Image(96, 54, {24, 20, 37, 255});
     const double a = 2 * 3.14159265358979 * k / kPreviewFrames;
     draw_marker(f, 48 + int(34 * std::cos(a)), 32 + int(15 * std::sin(a)));
     frames.push_back(std::move(f));
@@ -312,6 +364,17 @@ Stats_Signals& st() {
 }
 
 constexpr const char* kOptionsFont = "UI/Font_track_options";
+// The home's name between its arrows, as big as the options where it fits, smaller where a long
+// name would reach the arrows.
+constexpr const char* kTrackNameFont = "UI/Font_track_name";
+constexpr double kTrackNameRoom = 106;
+
+void fit_track_name(const eng::ui::Label& name) {
+  eng::Fonts& f = eng::fonts();
+  f.set_size(kTrackNameFont, f.get(kOptionsFont).size);
+  while (f.get(kTrackNameFont).size > 7 && f.measure(kTrackNameFont, name.text).x > kTrackNameRoom)
+    f.set_size(kTrackNameFont, f.get(kTrackNameFont).size - 1);
+}
 constexpr const char* kSelectChairFont = "UI/Font_track_selectchair";
 
 }  // namespace
@@ -319,6 +382,7 @@ constexpr const char* kSelectChairFont = "UI/Font_track_selectchair";
 Track_select::Track_select() : eng::Node("Track_select") {
   add<SharedFocusKeys>();
   eng::fonts().define(kOptionsFont, 12, true);
+  eng::fonts().define(kTrackNameFont, 12, true);
   eng::fonts().define(kSelectChairFont, 9, true);
   for (int i = 0; i <= 50; ++i)
     backgroundpool.push_back(background_picture(i));
@@ -335,7 +399,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
   Track = add_label(L, "Track", {{16, 14}, {120, 14}}, {}, kOptionsFont);
   arrow_left_track =
       add_icon_button(L, "arrow_left_track", {{16, 32}, {12, 12}}, "UI/arrow_left.png");
-  Trackname = add_label(L, "Trackname", {{30, 30}, {110, 14}}, {}, kOptionsFont);
+  Trackname = add_label(L, "Trackname", {{30, 30}, {110, 14}}, {}, kTrackNameFont);
   Trackname->align = eng::ui::HAlign::Center;
   arrow_right_track =
       add_icon_button(L, "arrow_right_track", {{142, 32}, {12, 12}}, "UI/arrow_right.png");
@@ -353,7 +417,7 @@ Track_select::Track_select() : eng::Node("Track_select") {
   RoundRecord = add_label(L, "RoundRecord", {{164, 114}, {140, 24}}, {}, kSelectChairFont);
   for (int t = 0; t < kTrackCount; ++t) {
     auto* p = L->add<TrackPreview>(track_preview_name(t));
-    p->set_rect({{164, 14}, {144, 81}});
+    p->set_rect({{164, 14}, {double(kPreviewW), double(kPreviewH)}});
     p->frames = track_preview_frames(t);
     p->play();  // the previews start as the screen opens
     previews[size_t(t)] = p;
@@ -429,6 +493,7 @@ void Track_select::_ready() {
   Rounds_no->set_text(std::to_string(s->max_rounds));
   const bool ru = s->locale() == Locale::Russian;
   eng::fonts().set_size(kOptionsFont, ru ? 10 : 12);
+  fit_track_name(*Trackname);
   eng::fonts().set_size(kSelectChairFont, ru ? 7 : 9);
 }
 
@@ -438,6 +503,7 @@ void Track_select::track_select() {
   current->hide();
   current->paused = true;
   Trackname->set_text(std::string(track_owner_text(n)) + tr("HOME"));
+  fit_track_name(*Trackname);
   current = previews[size_t(n)];
   current->show();
   current->paused = false;

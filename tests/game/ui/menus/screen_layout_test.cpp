@@ -10,16 +10,20 @@
 
 #include "art/art.h"
 #include "engine/render/canvas_layer.h"
+#include "engine/render/fonts.h"
+#include "engine/render/picture_library.h"
 #include "engine/render/sprite2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
+#include "game/state/locale.h"
 #include "game/state/save_keys.h"
 #include "game/ui/menus/char_select.h"
 #include "game/ui/menus/mode_menu_panel.h"
 #include "game/ui/menus/options_menu_panel.h"
 #include "game/ui/menus/quit_dialog_panel.h"
 #include "game/ui/menus/title.h"
+#include "game/ui/menus/track_select.h"
 #include "game/ui/screen_shot.h"
 #include "menu_fixture.h"
 
@@ -234,6 +238,63 @@ TEST_F(ScreenLayout, ConfirmedPicksStayMarkedAlikeAndTheNamesShow) {
     }
   EXPECT_EQ(differ, 0) << "the two confirmations are marked differently";
   EXPECT_GT(lit, 0);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// A home's preview shows its lap: the whole home at once with the racing line drawn on it, a
+// racer going round; from frame to frame only the racer moves, so the view never pans off the
+// map.
+TEST_F(ScreenLayout, EachHomesPreviewShowsTheWholeLapAndOnlyTheRacerMoves) {
+  eng::pictures().set_data_dir(SWIVEL_TEST_DATA_DIR);
+  for (int track = 0; track < game::kTrackCount; ++track) {
+    SCOPED_TRACE("home " + std::to_string(track));
+    const std::vector<eng::TextureId> frames = game::track_preview_frames(track);
+    ASSERT_GE(frames.size(), 8u);
+    const eng::Image* first = eng::pictures().image(frames.front());
+    ASSERT_NE(first, nullptr);
+    int line = 0;
+    for (int y = 0; y < first->height(); ++y)
+      for (int x = 0; x < first->width(); ++x) {
+        const eng::Rgba p = first->get(x, y);
+        line += p.r == 254 && p.g == 231 && p.b == 97;  // the line's yellow
+      }
+    EXPECT_GT(line, 100) << "no racing line drawn";
+    for (size_t k = 1; k < frames.size(); ++k) {
+      const eng::Image* f = eng::pictures().image(frames[k]);
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(f->width(), first->width());
+      EXPECT_LE(screen_test::changed_pixels(*first, *f,
+                                            {{0, 0}, {double(f->width()), double(f->height())}}),
+                60)
+          << "frame " << k << " shows another part of the home";
+    }
+  }
+}
+
+// Every home's name fits between its arrows, in every language.
+TEST_F(ScreenLayout, EveryHomesNameFitsBetweenItsArrows) {
+  for (game::Locale locale : game::kLocales) {
+    SCOPED_TRACE(game::locale_code(locale));
+    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
+    stats->apply_language();
+    auto* screen = open<game::Track_select>("UI/Track_select");
+    frame();
+    for (int track = 0; track < game::kTrackCount; ++track) {
+      screen->_on_arrow_right_track_pressed();
+      frame();
+      const Rect2 name = text_box(*screen->Trackname);
+      EXPECT_GE(name.position.x, screen->arrow_left_track->global_rect().end().x)
+          << screen->Trackname->text;
+      EXPECT_LE(name.end().x, screen->arrow_right_track->global_rect().position.x)
+          << screen->Trackname->text;
+    }
+  }
+  eng::fonts().set_face(eng::FontFace::Latin);
 }
 
 }  // namespace
