@@ -11,6 +11,7 @@
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
 #include "game/player/racer_body.h"
+#include "game/state/bus/pausing.h"
 #include "game/ui/race/race_screen.h"
 #include "level_fixture.h"
 #include "platform/sdl/sdl_text.h"
@@ -140,6 +141,40 @@ std::vector<Case> all_cases() {
 INSTANTIATE_TEST_SUITE_P(Homes, CountdownView, ::testing::ValuesIn(all_cases()), [](const auto& p) {
   return std::string(p.param.split ? "Split" : "One") + "Home" + std::to_string(p.param.home);
 });
+
+}  // namespace
+}  // namespace level_test
+
+namespace level_test {
+namespace {
+
+// The pause menu opens in the middle of the screen, alone or split, with its title and buttons
+// inside its panel.
+TEST_F(LevelTest, ThePauseMenuOpensInTheMiddleOfTheScreen) {
+  for (bool split : {false, true}) {
+    SCOPED_TRACE(split ? "split screen" : "one player");
+    stats->race_mode = split ? game::RaceMode::TimeAttack2P : game::RaceMode::TimeAttack;
+    start(split, 0);
+    step(2);
+    stats->bus.pausing.pause.emit();
+    step(1);
+    eng::Node* pause = find("Pause");
+    ASSERT_NE(pause, nullptr);
+    auto* panel = dynamic_cast<eng::ui::Control*>(pause->find_child("Panel"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->is_visible_in_tree());
+    const Rect2 box = panel->global_rect();
+    EXPECT_NEAR(box.center().x, 160, 1);  // within a pixel of the middle
+    EXPECT_NEAR(box.center().y, 90, 1);
+    for (const char* name : {"Pause_Label", "Continue", "Restart", "Title"}) {
+      auto* c = dynamic_cast<eng::ui::Control*>(pause->find_child(name));
+      ASSERT_NE(c, nullptr) << name;
+      EXPECT_TRUE(inside(c->global_rect(), box)) << name;
+    }
+    stats->bus.pausing.unpause.emit();
+    tree.set_paused(false);
+  }
+}
 
 }  // namespace
 }  // namespace level_test
