@@ -38,9 +38,10 @@ TEST(Program, TerminalSignalsEndTheRunWithExitCodeZero) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.signal) + " in " + c.scene);
     e2e::TempDir dir("signal");
-    // A run that would go on for ever is sent the signal after a second and a half; a program
-    // that does not end on it is killed five seconds later.
-    const auto r = e2e::run_swivel_with_signal(c.signal, 1.5,
+    // A run that would go on for ever is sent the signal once it has written its save file, so
+    // well into its frames on a machine of any speed; a program that does not end on it is
+    // killed five seconds later.
+    const auto r = e2e::run_swivel_with_signal(c.signal, dir.path / "KWB_data_0.330.sav",
                                                "--headless --scene " + std::string(c.scene) +
                                                    " --user-data-dir '" + dir.path.string() + "'");
     EXPECT_EQ(r.exit_code, 0) << r.output;

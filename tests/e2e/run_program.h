@@ -34,13 +34,17 @@ inline Run run_swivel(const std::string& args, const std::string& env = {}) {
                      args + " 2>&1");
 }
 
-// Runs the real program with `args` and sends it SIG`signal` ("TERM", "INT") after `seconds`;
-// a program still running five seconds later is killed (exit code 137).
-inline Run run_swivel_with_signal(const std::string& signal, double seconds,
+// Runs the real program with `args` and sends it SIG`signal` ("TERM", "INT") once `ready`
+// exists (a file the running program writes), however long the program takes to get there; a
+// program that never writes it is sent the signal after a minute, and one still running five
+// seconds after the signal is killed (exit code 137).
+inline Run run_swivel_with_signal(const std::string& signal, const std::filesystem::path& ready,
                                   const std::string& args) {
-  return run_command(
-      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout --preserve-status -k 5 -s " + signal +
-      " " + std::to_string(seconds) + " '" + SWIVEL_BINARY + "' " + args + " 2>&1");
+  return run_command("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout -k 5 -s " + signal +
+                     " 60 '" + SWIVEL_BINARY + "' " + args + " 2>&1 & pid=$!; n=0; while [ ! -e '" +
+                     ready.string() +
+                     "' ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n + 1)); done; " + "kill -s " +
+                     signal + " $pid; wait $pid");
 }
 
 // A fresh folder for one test's save files, removed afterwards.
