@@ -10,6 +10,7 @@
 #include "engine/render/viewport_view.h"
 #include "engine/text/translation_table.h"
 #include "engine/ui/label.h"
+#include "game/level/desk_chair.h"
 #include "game/player/racer_body.h"
 #include "game/state/bus/pausing.h"
 #include "game/ui/race/race_screen.h"
@@ -83,6 +84,17 @@ class CountdownView : public LevelTest, public ::testing::WithParamInterface<Cas
     });
     return out;
   }
+  // The desk chairs waiting by the grid.
+  std::vector<Rect2> chairs(const View& v) {
+    std::vector<Rect2> out;
+    eng::for_each_in_tree(tree.current_scene(), [&](eng::Node* n) {
+      if (n->is_queued_for_deletion() || !dynamic_cast<const game::Desk_chair*>(n)) return;
+      const Vec2 at =
+          v.screen.position + v.world.xform(static_cast<eng::Node2D*>(n)->global_position());
+      out.push_back({at - Vec2{8, 8}, {16, 16}});
+    });
+    return out;
+  }
 };
 
 TEST_P(CountdownView, TheCountdownCoversNoRacerOnTheGridNorATextOfTheScreen) {
@@ -117,6 +129,8 @@ TEST_P(CountdownView, TheCountdownCoversNoRacerOnTheGridNorATextOfTheScreen) {
       ASSERT_EQ(grid.size(), 6u);
       for (const Rect2& r : grid)
         EXPECT_FALSE(overlap(at, r)) << "a racer at " << r.position.x << "," << r.position.y;
+      for (const Rect2& r : chairs(vs[i]))
+        EXPECT_FALSE(overlap(at, r)) << "a chair at " << r.position.x << "," << r.position.y;
       // The player this view follows rolls off from its middle.
       EXPECT_FALSE(at.has_point(vs[i].screen.center()));
       eng::for_each_in_tree(find("RaceScreens"), [&](eng::Node* n) {

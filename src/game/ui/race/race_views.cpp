@@ -11,6 +11,7 @@
 #include "engine/render/viewport_view.h"
 #include "engine/ui/control.h"
 #include "engine/ui/label.h"
+#include "game/level/desk_chair.h"
 #include "game/player/racer_body.h"
 
 namespace game {
@@ -21,6 +22,7 @@ using eng::Rect2;
 using eng::Vec2;
 
 constexpr Vec2 kRacerFrame{24, 24};
+constexpr Vec2 kChairPicture{16, 16};
 
 double overlap_area(const Rect2& a, const Rect2& b) {
   const double w = std::min(a.end().x, b.end().x) - std::max(a.position.x, b.position.x);
@@ -54,11 +56,16 @@ std::vector<RaceView> race_views(eng::Node& scene) {
 std::vector<Rect2> racer_boxes(eng::Node& scene, const RaceView& view) {
   std::vector<Rect2> boxes;
   eng::for_each_in_tree(&scene, [&](eng::Node* n) {
-    if (n->is_queued_for_deletion() || !dynamic_cast<const RacerBody*>(n)) return;
+    if (n->is_queued_for_deletion()) return;
     const auto* body = dynamic_cast<const eng::Node2D*>(n);
     if (!body) return;
-    const Vec2 feet = view.to_screen(body->global_position());
-    boxes.push_back({feet - Vec2{kRacerFrame.x / 2, kRacerFrame.y}, kRacerFrame});
+    if (dynamic_cast<const RacerBody*>(n)) {
+      const Vec2 feet = view.to_screen(body->global_position());
+      boxes.push_back({feet - Vec2{kRacerFrame.x / 2, kRacerFrame.y}, kRacerFrame});
+    } else if (dynamic_cast<const Desk_chair*>(n) && body->is_visible_in_tree()) {
+      boxes.push_back(
+          {view.to_screen(body->global_position()) - kChairPicture / 2.0, kChairPicture});
+    }
   });
   return boxes;
 }

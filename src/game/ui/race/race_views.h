@@ -22,7 +22,8 @@ struct RaceView {
 // whole screen seen through the current camera. Empty when the scene has no camera.
 std::vector<RaceView> race_views(eng::Node& scene);
 
-// The screen box of every racer's frame (it stands on its feet) as a view shows it.
+// The screen box of every racer's frame (it stands on its feet) and of every desk chair waiting
+// on the floor, as a view shows them.
 std::vector<eng::Rect2> racer_boxes(eng::Node& scene, const RaceView& view);
 
 // The screen boxes of the texts, bars and pictures that the race screens show now, leaving out
