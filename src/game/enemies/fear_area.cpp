@@ -5,17 +5,6 @@
 
 namespace game {
 
-namespace {
-
-// A racer body on the racer layer, asked through its type like the floor hazards do.
-RacerBody* racer_inside(eng::Node* body) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || !eng::layers_meet(object->collision_layer, layers::kRacer)) return nullptr;
-  return racer_of(body);
-}
-
-}  // namespace
-
 FearArea::FearArea(std::string name) : eng::Area2D(std::move(name)) {
   collision_layer = 0;
   collision_mask = layers::kRacer;
@@ -28,7 +17,7 @@ void FearArea::_ready() {
 }
 
 void FearArea::_on_FearArea_body_entered(eng::Node* body) {
-  RacerBody* r = racer_inside(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   r->fear();
   kept[size_t(r->id - 1)] = r->powerModifier;
@@ -36,7 +25,7 @@ void FearArea::_on_FearArea_body_entered(eng::Node* body) {
 }
 
 void FearArea::_on_FearArea_body_exited(eng::Node* body) {
-  RacerBody* r = racer_inside(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   r->noFear();
   std::optional<int>& before = kept[size_t(r->id - 1)];

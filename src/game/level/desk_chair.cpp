@@ -28,13 +28,6 @@ constexpr double kNearRadius = 14.0;
 constexpr double kLightRadius = 20.0;
 constexpr double kLightEnergy = 0.35;
 
-// Racers only: a body on a racer layer that really is a racer with an id in range.
-RacerBody* racer_on_racer_layer(eng::Node* body) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || !eng::layers_meet(object->collision_layer, layers::kAnyRacer)) return nullptr;
-  return racer_of(body);
-}
-
 }  // namespace
 
 std::string desk_chair_name(int chair_id) {
@@ -71,14 +64,14 @@ void Desk_chair::_ready() {
 }
 
 void Desk_chair::_on_body_entered(eng::Node* body) {
-  RacerBody* racer = racer_on_racer_layer(body);
+  RacerBody* racer = racer_on_layers(body, layers::kAnyRacer);
   if (!racer) return;
   player_near[size_t(racer->id - 1)] = true;
   if (Stats_Signals* s = stats()) s->bus.seating.nearChair.emit(id, racer->id);
 }
 
 void Desk_chair::_on_body_exited(eng::Node* body) {
-  RacerBody* racer = racer_on_racer_layer(body);
+  RacerBody* racer = racer_on_layers(body, layers::kAnyRacer);
   if (!racer) return;
   player_near[size_t(racer->id - 1)] = false;
   if (Stats_Signals* s = stats()) s->bus.seating.awayFromChair.emit(id, racer->id);

@@ -28,13 +28,6 @@ constexpr std::array<ArrowInfo, 8> kArrows{{
     {"direction_up_split", &DirectionMessages::dir_up_split},
 }};
 
-// The racer behind a body that lies on the layer bit, or nullptr.
-RacerBody* racer_on(eng::Node* body, uint32_t bit) {
-  auto* obj = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!obj || !eng::layers_meet(obj->collision_layer, bit)) return nullptr;
-  return racer_of(body);
-}
-
 }  // namespace
 
 void RaceLine::_ready() {
@@ -55,7 +48,7 @@ Start_Finish_Line::Start_Finish_Line(std::string name) : RaceLine(std::move(name
 
 void Start_Finish_Line::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
-  RacerBody* r = racer_on(body, layers::kRacer);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!s || !r) return;
   if (s->playersFinished[size_t(r->id - 1)] == 0) s->bus.race.round_started.emit(r->id);
 }
@@ -67,7 +60,7 @@ Mid_Race_Line::Mid_Race_Line(std::string name) : RaceLine(std::move(name)) {
 
 void Mid_Race_Line::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
-  RacerBody* r = racer_on(body, layers::kRacer);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (s && r) s->bus.race.round_mid_reached.emit(r->id);
 }
 
@@ -85,10 +78,10 @@ void DirectionZone::_ready() {
 void DirectionZone::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s) return;
-  if (RacerBody* r = racer_on(body, layers::kRacer))
+  if (RacerBody* r = racer_on_layers(body, layers::kRacer))
     (s->bus.direction.*kArrows[size_t(arrow)].msg).emit(r->id);
   if (let_roll_active)
-    if (RacerBody* r = racer_on(body, layers::kOpponent))
+    if (RacerBody* r = racer_on_layers(body, layers::kOpponent))
       s->bus.direction.let_roll.emit(true, r->id);
   if (is_lap_race(s->race_mode))
     if (RacerBody* r = racer_of(body); r && (r->id == 1 || r->id == 2))
@@ -98,7 +91,7 @@ void DirectionZone::_on_body_entered(eng::Node* body) {
 void DirectionZone::_on_body_exited(eng::Node* body) {
   Stats_Signals* s = stats();
   if (!s || !let_roll_active) return;
-  if (RacerBody* r = racer_on(body, layers::kOpponent))
+  if (RacerBody* r = racer_on_layers(body, layers::kOpponent))
     s->bus.direction.let_roll.emit(false, r->id);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/node.h"
 #include "game/state/stats_signals.h"
 
@@ -48,5 +50,9 @@ inline RacerBody* racer_of(eng::Node* body) {
   auto* r = dynamic_cast<RacerBody*>(body);
   return r && valid_racer(r->id) ? r : nullptr;
 }
+
+// The racer behind a body whose collision layer meets `layers` (racers, opponents or both), or
+// nullptr: what the lines, zones, props and pickups react to.
+RacerBody* racer_on_layers(eng::Node* body, uint32_t layers);
 
 }  // namespace game

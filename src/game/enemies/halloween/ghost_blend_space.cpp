@@ -140,10 +140,8 @@ void GhostBlendSpace::death_end() {
 
 void GhostBlendSpace::_on_CatchArea_body_entered(eng::Node* body) {
   if (caught_ || is_queued_for_deletion()) return;
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  const RacerBody* racer = racer_of(body);
-  if (!object || (object->collision_layer & layers::kRacer) == 0 || !racer) return;
-  if (racer->id != 1 && racer->id != 2) return;
+  const RacerBody* racer = racer_on_layers(body, layers::kRacer);
+  if (!racer || (racer->id != 1 && racer->id != 2)) return;
   caught_ = true;
   if (Stats_Signals* s = stats()) s->bus.pickups.ghost_encounter.emit(racer->id);
   queue_free();

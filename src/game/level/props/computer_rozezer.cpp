@@ -41,7 +41,7 @@ void Computer_Rozezer::_ready() {
 }
 
 void Computer_Rozezer::_on_body_entered(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Stats_Signals* s = stats()) s->bus.props.nearPC.emit(true, r->id);
   playerNear = true;
@@ -49,7 +49,7 @@ void Computer_Rozezer::_on_body_entered(eng::Node* body) {
 
 // One flag for everyone: whoever leaves clears it, even with another racer still at the desk.
 void Computer_Rozezer::_on_body_exited(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Stats_Signals* s = stats()) s->bus.props.nearPC.emit(false, r->id);
   playerNear = false;

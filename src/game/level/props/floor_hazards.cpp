@@ -21,13 +21,6 @@ bool is_desk_chair(int seat) {
   return seat >= 0 && seat <= 5;
 }
 
-// A racer body reported by a patch: on a racer layer and carrying a valid id.
-RacerBody* racer_on(eng::Node* body, uint32_t layers) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || (object->collision_layer & layers) == 0) return nullptr;
-  return racer_of(body);
-}
-
 // The desk chair a racer's seat code names, or -1 (on foot, the couch, anything else).
 int ridden_chair(const Stats_Signals& s, int racer_id) {
   const int seat = s.sit[size_t(racer_id - 1)];
@@ -88,7 +81,7 @@ void FloorPatch::_draw(eng::Canvas& canvas) {
 
 void FloorPatch::_on_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
-  RacerBody* r = racer_on(body, layers::kAnyRacer);
+  RacerBody* r = racer_on_layers(body, layers::kAnyRacer);
   if (!s || !r || r->tires) return;  // a wheel shield rolls over the patch unharmed
   if (const int chair = ridden_chair(*s, r->id); chair >= 0) entered(chair, r->id);
 }
@@ -97,7 +90,7 @@ void FloorPatch::_on_body_entered(eng::Node* body) {
 // shield inside gets its normal values back all the same.
 void FloorPatch::_on_body_exited(eng::Node* body) {
   Stats_Signals* s = stats();
-  RacerBody* r = racer_on(body, layers::kAnyRacer);
+  RacerBody* r = racer_on_layers(body, layers::kAnyRacer);
   if (!s || !r) return;
   if (const int chair = ridden_chair(*s, r->id); chair >= 0) left(chair, r->id);
 }
@@ -135,7 +128,7 @@ void LeechingArea::_ready() {
 
 void LeechingArea::_on_LeechingArea_body_entered(eng::Node* body) {
   Stats_Signals* s = stats();
-  RacerBody* r = racer_on(body, layers::kRacer);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!s || !r || (r->id != 1 && r->id != 2)) return;  // opponents pass unharmed
   bool& armed = r->id == 1 ? leeching1 : leeching2;
   if (!armed) return;

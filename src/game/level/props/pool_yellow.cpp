@@ -75,14 +75,14 @@ void Pool_yellow::_ready() {
 }
 
 void Pool_yellow::_on_body_entered(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Player* p = player_of(body)) (p->id == 1 ? playerOriginPos1 : playerOriginPos2) = p->position;
   if (Stats_Signals* s = stats()) s->bus.props.nearPool.emit(r->id);
 }
 
 void Pool_yellow::_on_body_exited(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Stats_Signals* s = stats()) s->bus.props.awayFromPool.emit(r->id);
 }

@@ -106,14 +106,8 @@ eng::PointLight2D* add_light(eng::Node& parent, eng::Vec2 at, eng::Color color, 
   return light;
 }
 
-RacerBody* racer_body_on_layer(eng::Node* body) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || !eng::layers_meet(object->collision_layer, layers::kRacer)) return nullptr;
-  return racer_of(body);
-}
-
 RacerBody* player_body_on_layer(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   return r && (r->id == 1 || r->id == 2) ? r : nullptr;
 }
 

@@ -74,9 +74,7 @@ eng::AnimatedSprite2D* add_bubble(eng::Node& parent, std::string name, const std
 eng::PointLight2D* add_light(eng::Node& parent, eng::Vec2 at, eng::Color color, double energy,
                              double radius);
 
-// The racer behind a body on the racer layer (bit 1) with an id in range, or nullptr.
-RacerBody* racer_body_on_layer(eng::Node* body);
-// The same, only for the two players.
+// The racer behind a body on the racer layer (bit 1), only for the two players.
 RacerBody* player_body_on_layer(eng::Node* body);
 
 }  // namespace game

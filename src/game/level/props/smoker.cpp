@@ -68,7 +68,7 @@ void Smoker::_ready() {
 // Nothing is sent when a racer walks off again: it stays near the smoker until a check of it
 // ends.
 void Smoker::_on_CheckFoodArea_body_entered(eng::Node* body) {
-  if (RacerBody* r = racer_body_on_layer(body))
+  if (RacerBody* r = racer_on_layers(body, layers::kRacer))
     if (Stats_Signals* s = stats()) s->bus.props.nearSmoker.emit(r->id);
 }
 

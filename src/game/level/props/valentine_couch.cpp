@@ -67,7 +67,7 @@ void valentine_couch::_ready() {
 }
 
 void valentine_couch::_on_body_entered(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Char) Char->frame = kLookingFrame;
   if (bubble_sad) bubble_sad->hide();
@@ -76,7 +76,7 @@ void valentine_couch::_on_body_entered(eng::Node* body) {
 }
 
 void valentine_couch::_on_body_exited(eng::Node* body) {
-  RacerBody* r = racer_body_on_layer(body);
+  RacerBody* r = racer_on_layers(body, layers::kRacer);
   if (!r) return;
   if (Stats_Signals* s = stats()) s->bus.props.awayFromChouchUp.emit(r->id);
   if (Char) Char->frame = kSittingFrame;
