@@ -9,6 +9,7 @@
 #include "engine/physics/area_2d.h"
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite2d.h"
+#include "game/items/pickup_parts.h"
 #include "game/player/player.h"
 #include "game/player/racer_body.h"
 #include "game/player/racer_speeds.h"
@@ -62,40 +63,20 @@ void vibrate(int player, int pattern) {
   if (vibrations_on()) stats()->bus.haptics.vibrate.emit(player, pattern, player - 1);
 }
 
-// The body a pickup reacts to: a racer body on layer bit 1 with a valid id.
-RacerBody* racer_touching(eng::Node* body) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || (object->collision_layer & layers::kRacer) == 0) return nullptr;
-  return racer_of(body);
-}
-
 void show_and_play(eng::AnimatedSprite2D* fx) {
   if (!fx) return;
   fx->show();
   fx->play();
 }
 
-// The bobbing: the look goes up and down by a couple of pixels, forever.
-void add_float(eng::AnimationPlayer& player) {
-  eng::Animation a;
-  a.loop = true;
-  a.length = kFloatPeriod;
-  eng::PropertyTrack& t = a.add_property_track("look_y", eng::Interpolation::Linear);
-  t.add_key(0.0, 0.0);
-  t.add_key(kFloatPeriod / 2, -kFloatHeight);
-  t.add_key(kFloatPeriod, 0.0);
-  player.add_animation("float", std::move(a));
-}
-
 template <class T>
 std::unique_ptr<T> build(std::unique_ptr<T> p, const std::string& picture) {
   auto* look = p->template add<eng::Node2D>("Look");
   if (!picture.empty()) look->template add<eng::Sprite2D>("Sprite")->set_texture(picture);
-  auto* area = p->template add<eng::Area2D>("Pickup");
-  area->collision_layer = 0;
-  area->collision_mask = layers::kRacer;
-  area->template add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPickupRadius));
-  add_float(*p->template add<eng::AnimationPlayer>("AnimationPlayer"));
+  add_pickup_area(*p, kPickupRadius);
+  // The bobbing: the look goes up and down by a couple of pixels, forever.
+  p->template add<eng::AnimationPlayer>("AnimationPlayer")
+      ->add_animation("float", bob_animation(kFloatHeight, kFloatPeriod));
   return p;
 }
 
@@ -184,7 +165,7 @@ void Collectible::_ready() {
 }
 
 void Collectible::_on_Pickup_body_entered(eng::Node* body) {
-  RacerBody* racer = racer_touching(body);
+  RacerBody* racer = racer_on_layers(body, layers::kRacer);
   if (!racer || taken_ || is_queued_for_deletion()) return;
   switch (id) {
     case kEnergyDrink:
@@ -254,7 +235,7 @@ void Collectible::wheel_shield(RacerBody& r) {
 Collectible2::Collectible2(std::string name) : RespawningPickup(std::move(name)) {}
 
 void Collectible2::_on_Pickup_body_entered(eng::Node* body) {
-  if (!racer_touching(body) || taken_) return;
+  if (!racer_on_layers(body, layers::kRacer) || taken_) return;
   refill_player(2, energy, false);
   go_dormant();
 }
@@ -280,7 +261,7 @@ void CollectibleOnce::_ready() {
 }
 
 void CollectibleOnce::_on_Pickup_body_entered(eng::Node* body) {
-  RacerBody* racer = racer_touching(body);
+  RacerBody* racer = racer_on_layers(body, layers::kRacer);
   if (!racer || !is_player(racer->id) || taken_ || is_queued_for_deletion()) return;
   taken_ = true;
   const int p = racer->id;

@@ -2,9 +2,9 @@
 
 #include "engine/anim/animation_player.h"
 #include "engine/physics/area_2d.h"
-#include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite2d.h"
 #include "game/items/hunt_pickup.h"
+#include "game/items/pickup_parts.h"
 #include "game/player/racer_body.h"
 #include "game/state/layers.h"
 
@@ -38,11 +38,8 @@ void Easter_egg::_ready() {
 
 void Easter_egg::_on_Pickup_body_entered(eng::Node* body) {
   if (taken_ || !hunt_running(HuntItem::Egg)) return;
-  const RacerBody* racer = racer_on_racer_layer(body);
-  if (!racer || (racer->id != 1 && racer->id != 2)) return;
-  taken_ = true;
-  announce_pickup(this, HuntItem::Egg, racer->id);
-  queue_free();
+  if (const RacerBody* racer = racer_on_layers(body, layers::kRacer))
+    gather(*this, HuntItem::Egg, racer->id, taken_);
 }
 
 std::unique_ptr<Easter_egg> make_easter_egg(std::string name) {
@@ -52,11 +49,7 @@ std::unique_ptr<Easter_egg> make_easter_egg(std::string name) {
   look->add<eng::Sprite2D>("rim")->set_texture("Level/Easter/egg_rim.png");
   for (const char* part : kParts)
     look->add<eng::Sprite2D>(part)->set_texture(std::string("Level/Easter/egg_") + part + ".png");
-  auto* area = egg->add<eng::Area2D>("Pickup");
-  area->collision_layer = 0;
-  area->collision_mask = layers::kRacer;
-  area->set_monitorable(false);
-  area->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPickupRadius));
+  add_pickup_area(*egg, kPickupRadius)->set_monitorable(false);
   add_bob(*egg->add<eng::AnimationPlayer>("AnimationPlayer"), *look);
   return egg;
 }

@@ -84,7 +84,7 @@ void Halloween_Sweets::_ready() {
 
 void Halloween_Sweets::_on_Halloween_Sweets_body_entered(eng::Node* body) {
   if (gone_ || !hunt_running(HuntItem::Sweet)) return;
-  const RacerBody* racer = racer_on_racer_layer(body);
+  const RacerBody* racer = racer_on_layers(body, layers::kRacer);
   if (!racer) return;
   // Every racer draws, opponents too, before its id is looked at.
   const int draw = int(eng::rng().randi_range(1, 100));
@@ -97,10 +97,7 @@ void Halloween_Sweets::_on_Halloween_Sweets_body_entered(eng::Node* body) {
     play_one_shot(this, "ScreamSound");
     return;
   }
-  if (racer->id != 1 && racer->id != 2) return;
-  gone_ = true;
-  announce_pickup(this, HuntItem::Sweet, racer->id);
-  queue_free();
+  gather(*this, HuntItem::Sweet, racer->id, gone_);
 }
 
 void Halloween_Sweets::spawnGhost() {

@@ -5,11 +5,9 @@
 #include "engine/anim/animation_player.h"
 #include "engine/core/node2d.h"
 #include "engine/core/random.h"
-#include "engine/physics/collision_object_2d.h"
-#include "game/player/racer_body.h"
+#include "game/items/pickup_parts.h"
 #include "game/sounds/one_shot_sound.h"
 #include "game/state/bus/pickups.h"
-#include "game/state/layers.h"
 #include "game/state/stats_signals.h"
 
 namespace game {
@@ -43,12 +41,6 @@ bool in_season(HuntItem item) {
 bool hunt_running(HuntItem item) {
   const Stats_Signals* s = stats();
   return s && is_collect(s->race_mode) && one_player_form(s->race_mode) == hunt_mode(item);
-}
-
-RacerBody* racer_on_racer_layer(eng::Node* body) {
-  auto* object = dynamic_cast<eng::CollisionObject2D*>(body);
-  if (!object || (object->collision_layer & layers::kRacer) == 0) return nullptr;
-  return racer_of(body);
 }
 
 double& chime_pitch(HuntItem item, int player_id) {
@@ -85,6 +77,13 @@ void announce_pickup(eng::Node* from, HuntItem item, int player_id) {
   pitch += kPitchStep;
 }
 
+void gather(eng::Node& item, HuntItem kind, int player_id, bool& gone) {
+  if (player_id != 1 && player_id != 2) return;
+  gone = true;
+  announce_pickup(&item, kind, player_id);
+  item.queue_free();
+}
+
 eng::Color random_pickup_colour() {
   auto part = [] { return float(eng::rng().randf_range(kTintLow, 1.0)); };
   const float r = part(), g = part(), b = part();
@@ -92,14 +91,7 @@ eng::Color random_pickup_colour() {
 }
 
 void add_bob(eng::AnimationPlayer& player, eng::Node2D& look) {
-  eng::Animation a;
-  a.loop = true;
-  a.length = kBobPeriod;
-  eng::PropertyTrack& t = a.add_property_track("look_y", eng::Interpolation::Linear);
-  t.add_key(0.0, 0.0);
-  t.add_key(kBobPeriod / 2, -kBobHeight);
-  t.add_key(kBobPeriod, 0.0);
-  player.add_animation("float", std::move(a));
+  player.add_animation("float", bob_animation(kBobHeight, kBobPeriod));
   player.bind_property("look_y", [&look](const eng::AnimValue& v) {
     if (const double* y = std::get_if<double>(&v)) look.position.y = *y;
   });

@@ -12,8 +12,6 @@ class AnimationPlayer;
 
 namespace game {
 
-class RacerBody;
-
 // What the seasonal hunts gather: Easter eggs, Halloween sweets and Christmas presents.
 enum class HuntItem { Egg, Sweet, Present };
 
@@ -28,13 +26,14 @@ bool in_season(HuntItem item);
 // Whether the run is this item's hunt, for one player or two; outside it the item is scenery.
 bool hunt_running(HuntItem item);
 
-// The racer behind a body on the racers' layer (bit 1), or nullptr.
-RacerBody* racer_on_racer_layer(eng::Node* body);
-
 // A player's gathering of an item: the item's bus message with the player's id, the pickup
 // chime at that player's pitch for this kind, and the pitch 0.05 higher for the next one. The
 // pitch grows without limit; the mixer keeps what it plays in its range.
 void announce_pickup(eng::Node* from, HuntItem item, int player_id);
+
+// A player's touch on a hunt item: marks it gone, announces the pickup and frees the item. A
+// touch by anyone but players 1 and 2 leaves it lying.
+void gather(eng::Node& item, HuntItem kind, int player_id, bool& gone);
 
 // The pitch field of this kind for player 1 or 2 on the global state node.
 double& chime_pitch(HuntItem item, int player_id);

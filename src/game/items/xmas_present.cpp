@@ -4,6 +4,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/render/sprite2d.h"
 #include "game/items/hunt_pickup.h"
+#include "game/items/pickup_parts.h"
 #include "game/player/racer_body.h"
 #include "game/state/layers.h"
 
@@ -33,11 +34,8 @@ void XMas_present::_ready() {
 
 void XMas_present::_on_Pickup_body_entered(eng::Node* body) {
   if (taken_ || !hunt_running(HuntItem::Present)) return;
-  const RacerBody* racer = racer_on_racer_layer(body);
-  if (!racer || (racer->id != 1 && racer->id != 2)) return;
-  taken_ = true;
-  announce_pickup(this, HuntItem::Present, racer->id);
-  queue_free();
+  if (const RacerBody* racer = racer_on_layers(body, layers::kRacer))
+    gather(*this, HuntItem::Present, racer->id, taken_);
 }
 
 std::unique_ptr<XMas_present> make_xmas_present(std::string name) {
@@ -45,11 +43,7 @@ std::unique_ptr<XMas_present> make_xmas_present(std::string name) {
   present->add<eng::Sprite2D>("Sprite")->set_texture("Level/Xmas/present.png");
   present->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::rectangle(kBoxHalf))
       ->position = kBoxCentre;
-  auto* area = present->add<eng::Area2D>("Pickup");
-  area->collision_layer = 0;
-  area->collision_mask = layers::kRacer;
-  area->set_monitorable(false);
-  area->add<eng::CollisionShape2D>("CollisionShape2D", eng::Shape::circle(kPickupRadius));
+  add_pickup_area(*present, kPickupRadius)->set_monitorable(false);
   return present;
 }
 
