@@ -25,7 +25,6 @@
 #include <nlohmann/json.hpp>
 
 #include "art/art.h"
-#include "engine/path/path2d.h"
 #include "engine/render/picture_library.h"
 #include "engine/text/translation_table.h"
 #include "engine/tiled/tiled_loader.h"
@@ -71,17 +70,6 @@ constexpr Kind kKinds[] = {
     {"XMas_present", "Presents", "present"},
 };
 
-double distance_to_polyline(const std::vector<Vec2>& pts, Vec2 p) {
-  double best = std::numeric_limits<double>::infinity();
-  for (size_t i = 0; i + 1 < pts.size(); ++i) {
-    const Vec2 a = pts[i], ab = pts[i + 1] - pts[i];
-    const double len2 = ab.length_squared();
-    const double t = len2 > 0 ? std::clamp((p - a).dot(ab) / len2, 0.0, 1.0) : 0.0;
-    best = std::min(best, (a + ab * t - p).length());
-  }
-  return best;
-}
-
 // The middles of the props of the map and the stand's serving spot; the desk chairs' places.
 void collect_props(const std::vector<eng::tiled::Layer>& layers, std::vector<Vec2>& props,
                    std::vector<Vec2>& chairs) {
@@ -104,17 +92,13 @@ void collect_props(const std::vector<eng::tiled::Layer>& layers, std::vector<Vec
 
 // Every walkable spot that keeps the rules with room to spare, in grid order.
 std::vector<Vec2> candidate_spots(eng::Node& level, const eng::tiled::Map& map) {
-  std::vector<Vec2> starts, pickups, props, chairs;
+  std::vector<Vec2> pickups, props, chairs;
   collect_props(map.layers, props, chairs);
-  std::vector<std::vector<Vec2>> lines;
   eng::for_each_in_tree(&level, [&](eng::Node* n) {
-    if (auto* p = dynamic_cast<eng::Path2D*>(n)) lines.push_back(p->baked_points_global());
     if (auto* c = dynamic_cast<game::PickupBase*>(n)) pickups.push_back(c->global_position());
   });
-  for (const char* racer :
-       {"Player1", "Player2", "Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
-    if (auto* r = dynamic_cast<eng::Node2D*>(level.find_child(racer)))
-      starts.push_back(r->global_position());
+  const std::vector<Vec2> starts = hl::start_places(level);
+  const std::vector<hl::Line> lines = hl::race_lines(level);
   const hl::WalkGrid grid = hl::WalkGrid::of(level);
   const std::vector<int> steps = grid.steps_from(starts, hl::kReach);
   const int room = int(std::ceil(kRoomAround / hl::kCell));
@@ -135,8 +119,8 @@ std::vector<Vec2> candidate_spots(eng::Node& level, const eng::tiled::Map& map) 
     if (!far_from(starts, kGridMargin) || !far_from(pickups, kPickupMargin) ||
         !far_from(props, kPropMargin) || !far_from(chairs, kChairMargin))
       continue;
-    if (std::any_of(lines.begin(), lines.end(), [&](const std::vector<Vec2>& l) {
-          return distance_to_polyline(l, at) < kLineMargin;
+    if (std::any_of(lines.begin(), lines.end(), [&](const hl::Line& l) {
+          return hl::distance_to_polyline(l.points, at) < kLineMargin;
         }))
       continue;
     out.push_back(at);

@@ -50,6 +50,26 @@ const char* kind_of(const eng::Node* n) {
   return nullptr;
 }
 
+}  // namespace
+
+std::vector<Vec2> start_places(eng::Node& level) {
+  std::vector<Vec2> out;
+  for (const char* racer :
+       {"Player1", "Player2", "Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
+    if (auto* r = dynamic_cast<eng::Node2D*>(level.find_child(racer)))
+      out.push_back(r->global_position());
+  return out;
+}
+
+std::vector<Line> race_lines(eng::Node& level) {
+  std::vector<Line> out;
+  eng::for_each_in_tree(&level, [&](eng::Node* n) {
+    if (auto* p = dynamic_cast<eng::Path2D*>(n))
+      out.push_back({p->name(), p->baked_points_global()});
+  });
+  return out;
+}
+
 double distance_to_polyline(const std::vector<Vec2>& pts, Vec2 p) {
   double best = std::numeric_limits<double>::infinity();
   for (size_t i = 0; i + 1 < pts.size(); ++i) {
@@ -61,8 +81,6 @@ double distance_to_polyline(const std::vector<Vec2>& pts, Vec2 p) {
   if (pts.size() == 1) best = (pts[0] - p).length();
   return best;
 }
-
-}  // namespace
 
 WalkGrid WalkGrid::of(eng::Node& level) {
   WalkGrid g;
@@ -187,16 +205,8 @@ std::vector<std::string> problems(eng::Node& level, double hunt_length) {
       out.push_back(fmt::format("{} {} for a hunt of {:g} s; it needs at least {}", n, kind,
                                 hunt_length, items_needed(hunt_length)));
   }
-  std::vector<Vec2> starts;
-  for (const char* racer :
-       {"Player1", "Player2", "Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
-    if (auto* r = dynamic_cast<eng::Node2D*>(level.find_child(racer)))
-      starts.push_back(r->global_position());
-  std::vector<std::pair<std::string, std::vector<Vec2>>> lines;
-  eng::for_each_in_tree(&level, [&](eng::Node* n) {
-    if (auto* p = dynamic_cast<eng::Path2D*>(n))
-      lines.emplace_back(p->name(), p->baked_points_global());
-  });
+  const std::vector<Vec2> starts = start_places(level);
+  const std::vector<Line> lines = race_lines(level);
   const WalkGrid grid = WalkGrid::of(level);
   const std::vector<int> steps = grid.steps_from(starts, kReach);
   for (const Item& item : all) {
@@ -206,9 +216,9 @@ std::vector<std::string> problems(eng::Node& level, double hunt_length) {
     const std::string where =
         fmt::format("{} '{}' at ({:.0f}, {:.0f})", item.kind, item.name, item.at.x, item.at.y);
     if (!reached) out.push_back(where + ": no racer can reach it from the start grid");
-    for (const auto& [name, pts] : lines)
-      if (const double d = distance_to_polyline(pts, item.at); d < kOffLine)
-        out.push_back(fmt::format("{}: {:.0f} px from the line {}", where, d, name));
+    for (const Line& l : lines)
+      if (const double d = distance_to_polyline(l.points, item.at); d < kOffLine)
+        out.push_back(fmt::format("{}: {:.0f} px from the line {}", where, d, l.name));
     for (Vec2 s : starts)
       if ((s - item.at).length() < kClearOfGrid)
         out.push_back(fmt::format("{}: at the start place ({:.0f}, {:.0f})", where, s.x, s.y));

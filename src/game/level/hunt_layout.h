@@ -60,6 +60,18 @@ std::vector<Item> items(eng::Node& level);
 // How many of a kind a hunt of that length needs.
 int items_needed(double hunt_length);
 
+// Where the racers below the level stand at the start.
+std::vector<eng::Vec2> start_places(eng::Node& level);
+
+// One race line below the level: the racing paths and the opponents' lines, by their points.
+struct Line {
+  std::string name;
+  std::vector<eng::Vec2> points;
+};
+std::vector<Line> race_lines(eng::Node& level);
+// How far a point lies from a line through `points` (from the one point, for a line of one).
+double distance_to_polyline(const std::vector<eng::Vec2>& points, eng::Vec2 p);
+
 // One line per broken rule, empty when all hold: a kind with too few items for the hunt, an item
 // that no racer can reach from the start grid, one on a race line or at a start place.
 std::vector<std::string> problems(eng::Node& level, double hunt_length);
