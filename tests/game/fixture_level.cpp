@@ -77,6 +77,19 @@ void FixtureLevel::players_only() {
   stats->allow_movement[0] = stats->allow_movement[1] = true;
 }
 
+void FixtureLevel::start_players_in_a_row(const std::string& map) {
+  start(map);
+  players_only();
+  for (int id = 1; id <= 7; ++id)
+    place(id, {40.0 + 30 * id, 280});
+  step();
+}
+
+void FixtureLevel::come_to(int id, eng::Vec2 where) {
+  place(id, where);
+  step(2);
+}
+
 void FixtureLevel::press(const std::string& action) {
   tree.input().action_press(action, 1.0);
 }

@@ -35,6 +35,11 @@ class FixtureLevel : public headless::Run {
   void place(int id, eng::Vec2 where);
   // Lets the two players move and holds the opponents where they are.
   void players_only();
+  // Opens a prop map with only the players free and every racer standing in a row along its
+  // south side (y 280), away from the props, for one frame.
+  void start_players_in_a_row(const std::string& map);
+  // Walks up to a prop: the racer stands there and the prop's area has seen it.
+  void come_to(int id, eng::Vec2 where);
 
   void press(const std::string& action);
   void release(const std::string& action);

@@ -39,16 +39,7 @@ class RestProps : public FixtureLevel {
  protected:
   void SetUp() override {
     FixtureLevel::SetUp();
-    start("props_yard");
-    players_only();
-    for (int id = 1; id <= 7; ++id)
-      place(id, {40.0 + 30 * id, 280});
-    step();
-  }
-  // Walks up to a prop: the racer stands there and the prop's area has seen it.
-  void come_to(int id, Vec2 where) {
-    place(id, where);
-    step(2);
+    start_players_in_a_row("props_yard");
   }
   void use(int id = 1) { tap("use_" + std::to_string(id)); }
   // Use pressed while walking on: the drain timer runs when the player steps into the prop.

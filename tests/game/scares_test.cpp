@@ -31,15 +31,7 @@ class Scares : public FixtureLevel {
  protected:
   void SetUp() override {
     FixtureLevel::SetUp();
-    start("props_scares");
-    players_only();
-    for (int id = 1; id <= 7; ++id)
-      place(id, {40.0 + 30 * id, 280});
-    step();
-  }
-  void come_to(int id, Vec2 where) {
-    place(id, where);
-    step(2);
+    start_players_in_a_row("props_scares");
   }
   bool frightened(int id) const {
     auto* r = dynamic_cast<eng::Node*>(racer(id));
