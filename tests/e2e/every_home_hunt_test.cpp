@@ -27,6 +27,7 @@
 #include "game/ui/race/finish.h"
 #include "hunt_driver.h"
 #include "run_program.h"
+#include "title_app.h"
 
 namespace {
 
@@ -67,14 +68,9 @@ std::vector<T*> all_below(eng::Node* root) {
 class EveryHomeHunt : public ::testing::TestWithParam<HomeHunt> {
  protected:
   void SetUp() override {
-    game::Options o;
-    o.headless = true;
-    o.mute = true;
-    o.user_data_dir = dir.path.string();
-    o.scene = "UI/Title";
-    app = std::make_unique<game::GameApp>(tree, o, SWIVEL_TEST_DATA_DIR);
     std::string error;
-    ASSERT_TRUE(app->start(error)) << error;
+    app = e2e::start_at_title(tree, dir.path.string(), error);
+    ASSERT_NE(app, nullptr) << error;
     game::PickupMessages& bus = app->stats().bus.pickups;
     auto count = [this](std::map<int, int>& into) { return [&into](int id) { ++into[id]; }; };
     bus.egg_collected.connect_forever(count(gathered));

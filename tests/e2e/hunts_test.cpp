@@ -28,6 +28,7 @@
 #include "lap_driver.h"
 #include "run_program.h"
 #include "saved_files.h"
+#include "script_recorder.h"
 
 namespace {
 
@@ -102,13 +103,10 @@ std::string make_script(const Hunt& h, const std::string& user_dir, Outcome& out
     if (id >= 1 && id <= players) ++out.ghosts[size_t(id - 1)];
   });
 
-  std::ostringstream script;
-  script << menus;
   std::map<std::string, int> held;
   e2e::HuntDriver driver;
   int64_t results_at = -1;
-  for (int64_t f = 0; f < kMaxFrames; ++f) {
-    std::ostringstream lines;
+  const auto drive = [&](int64_t f, std::ostream& lines) {
     eng::Node* scene = tree.current_scene();
     game::Home_Level* level = game::level_of_scene(scene);
     auto* finish =
@@ -125,16 +123,10 @@ std::string make_script(const Hunt& h, const std::string& user_dir, Outcome& out
       }
     }
     if (results_at >= 0 && f == results_at + 60) lines << f << " quit\n";
-    const auto part = game::InputScript::parse(lines.str(), "driven", tree.input(), error);
-    if (!part) return {};
-    menu_script->apply(f, tree);
-    part->apply(f, tree);
-    script << lines.str();
-    if (part->quits_after(f)) return script.str();
-    tree.frame(eng::SceneTree::kPhysicsDt);
-  }
-  error = "the hunt never reached the results screen";
-  return {};
+  };
+  std::string script = e2e::record_run(tree, menus, *menu_script, kMaxFrames, drive, error);
+  if (script.empty() && error.empty()) error = "the hunt never reached the results screen";
+  return script;
 }
 
 class Hunts : public ::testing::TestWithParam<Hunt> {};

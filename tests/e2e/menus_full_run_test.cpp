@@ -30,6 +30,7 @@
 #include "lap_driver.h"
 #include "run_program.h"
 #include "saved_files.h"
+#include "script_recorder.h"
 
 namespace {
 
@@ -54,12 +55,9 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
   auto menu_script = game::InputScript::parse(menus, kMenuScript, tree.input(), error);
   if (!menu_script) return {};
   if (!app.start(error)) return {};
-  std::ostringstream script;
-  script << menus;
   std::map<std::string, int> held;
   int64_t results_at = -1, back_at = -1;
-  for (int64_t f = 0; f < kMaxFrames; ++f) {
-    std::ostringstream lines;
+  const auto drive = [&](int64_t f, std::ostream& lines) {
     auto* level = dynamic_cast<game::Home_Level*>(tree.current_scene());
     auto* finish = level ? dynamic_cast<game::Finish*>(level->find_child("Finish")) : nullptr;
     if (level && results_at < 0) {
@@ -77,17 +75,12 @@ std::string make_full_script(const std::string& user_dir, std::string& error) {
     if (results_at >= 0 && f == results_at + 70) lines << f << " key Enter\n";
     if (back_at < 0 && results_at >= 0 && tree.current_scene_name() == "UI/Title") back_at = f;
     if (back_at >= 0 && f == back_at + 30) lines << f << " quit\n";
-    const auto part = game::InputScript::parse(lines.str(), "driven", tree.input(), error);
-    if (!part) return {};
-    menu_script->apply(f, tree);
-    part->apply(f, tree);
-    script << lines.str();
-    if (part->quits_after(f)) return script.str();
-    tree.frame(eng::SceneTree::kPhysicsDt);
-  }
-  error = results_at < 0 ? "the race never reached the results screen"
-                         : "the results screen never led back to the title";
-  return {};
+  };
+  std::string script = e2e::record_run(tree, menus, *menu_script, kMaxFrames, drive, error);
+  if (script.empty() && error.empty())
+    error = results_at < 0 ? "the race never reached the results screen"
+                           : "the results screen never led back to the title";
+  return script;
 }
 
 TEST(MenusFullRun, FromTheTitleThroughARaceAndBackKeepsTheTypedNamesRecords) {

@@ -18,6 +18,7 @@
 #include "game/ui/menus/chair_select.h"
 #include "game/ui/race/finish.h"
 #include "run_program.h"
+#include "title_app.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer's runtime (its header does not come with every compiler).
@@ -117,14 +118,9 @@ class RaceStress : public ::testing::Test {
 };
 
 TEST_F(RaceStress, TwentyRacesBackToBackKeepMemoryFlat) {
-  game::Options o;
-  o.headless = true;
-  o.mute = true;
-  o.user_data_dir = dir.path.string();
-  o.scene = "UI/Title";
-  app = std::make_unique<game::GameApp>(tree, o, SWIVEL_TEST_DATA_DIR);
   std::string error;
-  ASSERT_TRUE(app->start(error)) << error;
+  app = e2e::start_at_title(tree, dir.path.string(), error);
+  ASSERT_NE(app, nullptr) << error;
   frames(2);
 
   size_t after_first_round = 0;
