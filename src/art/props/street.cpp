@@ -27,53 +27,55 @@ void wheels(Image& l, std::initializer_list<int> xs, int y, int frame) {
 }
 
 // Every vehicle faces right; the rear light is at the left, the headlight at the right.
-Image sedan(P body, int frame) {
+// What sets one kind's running gear apart: the height of the trim along its side and of its
+// lights, the headlight's place and width, and where its two wheels turn.
+struct Running {
+  int trim_y, light_y;
+  int head_x, head_w;
+  int front_wheel_x, back_wheel_x;
+};
+
+// The kind's own shell, then the trim, the lights and the wheels every vehicle has over it.
+template <class Shell>
+Image vehicle(P body, int frame, const Running& r, Shell shell) {
   return object(
       48, 24,
       [&](Image& l) {
-        rect(l, 2, 8, 44, 10, body);
-        rect(l, 10, 2, 24, 8, body);
-        rect(l, 12, 3, 9, 5, P::Cyan), rect(l, 23, 3, 9, 5, P::Cyan);
-        hline(l, 3, 12, 42, darker(body));
-        rect(l, 44, 10, 2, 3, P::Yellow);
-        rect(l, 2, 10, 2, 3, P::Red);
-        wheels(l, {8, 34}, 15, frame);
+        shell(l);
+        hline(l, 3, r.trim_y, 42, darker(body));
+        rect(l, r.head_x, r.light_y, r.head_w, 3, P::Yellow);
+        rect(l, 2, r.light_y, 2, 3, P::Red);
+        wheels(l, {r.back_wheel_x, r.front_wheel_x}, 15, frame);
       },
       3);
+}
+
+Image sedan(P body, int frame) {
+  return vehicle(body, frame, {12, 10, 44, 2, 34, 8}, [&](Image& l) {
+    rect(l, 2, 8, 44, 10, body);
+    rect(l, 10, 2, 24, 8, body);
+    rect(l, 12, 3, 9, 5, P::Cyan), rect(l, 23, 3, 9, 5, P::Cyan);
+  });
 }
 
 Image van(P body, int frame) {
-  return object(
-      48, 24,
-      [&](Image& l) {
-        rect(l, 2, 2, 40, 16, body);
-        rect(l, 42, 8, 4, 10, body);  // the bonnet
-        rect(l, 34, 4, 9, 6, P::Cyan);
-        for (int x = 6; x < 30; x += 8)
-          rect(l, x, 4, 6, 5, P::Slate);
-        hline(l, 3, 12, 42, darker(body));
-        rect(l, 45, 11, 1, 3, P::Yellow);
-        rect(l, 2, 11, 2, 3, P::Red);
-        wheels(l, {7, 35}, 15, frame);
-      },
-      3);
+  return vehicle(body, frame, {12, 11, 45, 1, 35, 7}, [&](Image& l) {
+    rect(l, 2, 2, 40, 16, body);
+    rect(l, 42, 8, 4, 10, body);  // the bonnet
+    rect(l, 34, 4, 9, 6, P::Cyan);
+    for (int x = 6; x < 30; x += 8)
+      rect(l, x, 4, 6, 5, P::Slate);
+  });
 }
 
 Image pickup(P body, int frame) {
-  return object(
-      48, 24,
-      [&](Image& l) {
-        rect(l, 2, 9, 44, 9, body);
-        rect(l, 26, 2, 14, 8, body);  // the cab
-        rect(l, 28, 3, 10, 5, P::Cyan);
-        rect(l, 4, 7, 20, 3, darker(body));  // the open bed
-        rect(l, 8, 5, 6, 3, P::Brown);       // a crate in it
-        hline(l, 3, 13, 42, darker(body));
-        rect(l, 44, 11, 2, 3, P::Yellow);
-        rect(l, 2, 11, 2, 3, P::Red);
-        wheels(l, {8, 34}, 15, frame);
-      },
-      3);
+  return vehicle(body, frame, {13, 11, 44, 2, 34, 8}, [&](Image& l) {
+    rect(l, 2, 9, 44, 9, body);
+    rect(l, 26, 2, 14, 8, body);  // the cab
+    rect(l, 28, 3, 10, 5, P::Cyan);
+    rect(l, 4, 7, 20, 3, darker(body));  // the open bed
+    rect(l, 8, 5, 6, 3, P::Brown);       // a crate in it
+  });
 }
 
 struct VehicleKind {
