@@ -177,15 +177,8 @@ Image counter(const Style& s, int kind) {
     rect(l, 1, 9, 14, 6, s.cabinet);
     vline(l, 8, 10, 4, darker(s.cabinet));
     px(l, 6, 11, s.accent), px(l, 10, 11, s.accent);
-    if (kind == 1) {  // stove
-      rect(l, 2, 2, 12, 6, P::Night);
-      for (int x : {3, 9})
-        ellipse_outline(l, x, 2, 4, 3, P::Slate), ellipse_outline(l, x, 5, 4, 3, P::Red);
-    } else if (kind == 2) {  // sink
-      rect(l, 3, 2, 10, 5, P::Grey);
-      rect(l, 4, 3, 8, 3, P::Cyan);
-      px(l, 8, 1, P::Slate);
-    } else if (kind == 3) {  // washing machine
+    counter_top(l, kind);
+    if (kind == 3) {  // washing machine
       rect(l, 1, 1, 14, 14, P::White);
       hline(l, 2, 3, 12, P::LightGrey);
       ellipse(l, 4, 5, 8, 8, P::Slate);

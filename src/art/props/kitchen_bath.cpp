@@ -25,15 +25,7 @@ Image counter(int kind) {
     rect(l, 1, 1, 14, 8, P::LightGrey);  // worktop
     rect(l, 1, 9, 14, 6, P::Brown);
     vline(l, 8, 10, 4, P::DarkBrown);
-    if (kind == 1) {  // stove
-      rect(l, 2, 2, 12, 6, P::Night);
-      for (int x : {3, 9})
-        ellipse_outline(l, x, 2, 4, 3, P::Slate), ellipse_outline(l, x, 5, 4, 3, P::Red);
-    } else if (kind == 2) {  // sink
-      rect(l, 3, 2, 10, 5, P::Grey);
-      rect(l, 4, 3, 8, 3, P::Cyan);
-      px(l, 8, 1, P::Slate);
-    }
+    counter_top(l, kind);
   });
 }
 
@@ -99,6 +91,18 @@ Image bathtub() {
 }
 
 }  // namespace
+
+void counter_top(Image& l, int kind) {
+  if (kind == 1) {  // stove
+    rect(l, 2, 2, 12, 6, P::Night);
+    for (int x : {3, 9})
+      ellipse_outline(l, x, 2, 4, 3, P::Slate), ellipse_outline(l, x, 5, 4, 3, P::Red);
+  } else if (kind == 2) {  // sink
+    rect(l, 3, 2, 10, 5, P::Grey);
+    rect(l, 4, 3, 8, 3, P::Cyan);
+    px(l, 8, 1, P::Slate);
+  }
+}
 
 void add_kitchen_and_bath(detail::Catalog& c) {
   const std::string d = "Level/Props/";

@@ -14,6 +14,9 @@ using Draw = std::function<void(eng::Image&)>;
 // An object of w x h whose flat shapes `draw` paints; `shadow_h` > 0 puts a shadow under it.
 eng::Image object(int w, int h, const Draw& draw, int shadow_h = 4);
 
+// The top of a kitchen counter of a kind: 1 a stove's hob, 2 a sink; any other leaves it bare.
+void counter_top(eng::Image& l, int kind);
+
 // Each kind of prop adds its own pictures.
 void add_desk_chairs(detail::Catalog& c);
 void add_rooms(detail::Catalog& c);
