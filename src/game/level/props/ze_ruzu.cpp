@@ -43,13 +43,7 @@ void ZeRUZU::_ready() {
   bubble_exclamation = get<eng::AnimatedSprite2D>("Employee/bubble_exclamation");
   bubble_talk = get<eng::AnimatedSprite2D>("Employee/bubble_talk");
   light = get<eng::PointLight2D>("Light2D");
-  if (Employee) {
-    Employee->play("sleeping");
-    Employee->set_frame(0);
-  }
-  show_effect(bubble_sleep);
-  reset_effect(bubble_exclamation);
-  reset_effect(bubble_talk);
+  fall_asleep();
   playerEntered = false;
   foodCount = 0;
   if (light) light->enabled = lamp_lit(season_now());
