@@ -15,19 +15,10 @@ namespace {
 
 namespace tiled = eng::tiled;
 
-std::nullptr_t refuse(LevelBuildContext& ctx, const tiled::Object& o, const std::string& why) {
-  ctx.error = fmt::format("map {}: object '{}' (id {}): {}", ctx.map.path, o.name, o.id, why);
-  return nullptr;
-}
-
-std::string name_or(const tiled::Object& o, const char* fallback) {
-  return o.name.empty() ? fallback : o.name;
-}
-
 std::unique_ptr<eng::Node> detection_zone(const tiled::Object& o, LevelBuildContext& ctx) {
   std::string why;
   const auto shape = tiled::object_shape(o, why);
-  if (!shape) return refuse(ctx, o, "its shape is " + why);
+  if (!shape) return refuse_object(ctx, o, "its shape is " + why);
   auto zone = std::make_unique<PlayerDetectionZone>(name_or(o, "PlayerDetectionZone"));
   zone->position = shape->xform.origin;
   auto* cs = zone->add<eng::CollisionShape2D>("CollisionShape2D", shape->shape);
@@ -39,8 +30,10 @@ std::unique_ptr<eng::Node> wander_controller(const tiled::Object& o, LevelBuildC
   const auto& p = o.properties;
   const int64_t range = p.get_int("wander_range", 32);
   const double wait = p.get_float("wait_time", 1.0);
-  if (range < 0) return refuse(ctx, o, fmt::format("wander_range is at least 0, not {}", range));
-  if (!(wait > 0)) return refuse(ctx, o, fmt::format("wait_time must be above 0, not {}", wait));
+  if (range < 0)
+    return refuse_object(ctx, o, fmt::format("wander_range is at least 0, not {}", range));
+  if (!(wait > 0))
+    return refuse_object(ctx, o, fmt::format("wait_time must be above 0, not {}", wait));
   auto controller = std::make_unique<WanderController>(name_or(o, "WanderController"));
   controller->wander_range = int(range);
   controller->position = stand_point(o);

@@ -14,22 +14,17 @@ namespace {
 
 namespace tiled = eng::tiled;
 
-std::nullptr_t refuse(LevelBuildContext& ctx, const tiled::Object& o, const std::string& why) {
-  ctx.error = fmt::format("map {}: object '{}' (id {}): {}", ctx.map.path, o.name, o.id, why);
-  return nullptr;
-}
-
 using MakeOpponent = std::unique_ptr<OpponentBlendSpace> (*)(int id, std::string name);
 
 template <MakeOpponent make, RaceLinesNeeded needed>
 std::unique_ptr<eng::Node> make_opponent_object(const tiled::Object& o, LevelBuildContext& ctx) {
   const int id = int(o.properties.get_int("id", OpponentBlendSpace::kFirstOpponentId));
   if (id < OpponentBlendSpace::kFirstOpponentId || id > kRacerCount)
-    return refuse(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
+    return refuse_object(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
   auto opponent = make(id, o.name.empty() ? opponent_name(id) : o.name);
   opponent->position = stand_point(o);
   link_race_lines_later(
-      o, ctx, {&opponent->raceLineEasy, &opponent->raceLineNormal, &opponent->raceLineHard}, refuse,
+      o, ctx, {&opponent->raceLineEasy, &opponent->raceLineNormal, &opponent->raceLineHard},
       needed);
   return opponent;
 }

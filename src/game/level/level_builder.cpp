@@ -42,16 +42,6 @@ namespace tiled = eng::tiled;
 namespace fs = std::filesystem;
 using Factory = LevelClassFactory;
 
-std::string label(const tiled::Object& o) {
-  return o.name.empty() ? fmt::format("object {}", o.id)
-                        : fmt::format("object '{}' (id {})", o.name, o.id);
-}
-
-std::nullptr_t refuse(LevelBuildContext& ctx, const tiled::Object& o, const std::string& why) {
-  ctx.error = fmt::format("map {}: {}: {}", ctx.map.path, label(o), why);
-  return nullptr;
-}
-
 // A shape child placed relative to `owner`, whose own transform is `owner_xform` in map space.
 void add_shape(eng::Node2D& owner, const tiled::PlacedShape& s,
                const eng::Transform2& owner_xform = {}) {
@@ -106,7 +96,8 @@ std::unique_ptr<eng::Sprite2D> tile_sprite(const tiled::Object& o, const tiled::
 template <class P, std::unique_ptr<P> (*make)(int, std::string)>
 std::unique_ptr<eng::Node> make_player_object(const tiled::Object& o, LevelBuildContext& ctx) {
   const int id = int(o.properties.get_int("id"));
-  if (id != 1 && id != 2) return refuse(ctx, o, fmt::format("a player has id 1 or 2, not {}", id));
+  if (id != 1 && id != 2)
+    return refuse_object(ctx, o, fmt::format("a player has id 1 or 2, not {}", id));
   auto p = make(id, o.name.empty() ? racer_name(id) : o.name);
   p->position = stand_point(o);
   return p;
@@ -118,11 +109,10 @@ template <RaceLinesNeeded needed>
 std::unique_ptr<eng::Node> make_opponent_object(const tiled::Object& o, LevelBuildContext& ctx) {
   const int id = int(o.properties.get_int("id"));
   if (id < 3 || id > kRacerCount)
-    return refuse(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
+    return refuse_object(ctx, o, fmt::format("an opponent has id 3 to 7, not {}", id));
   auto r = make_grid_racer(id, o.name.empty() ? racer_name(id) : o.name);
   r->position = stand_point(o);
-  link_race_lines_later(o, ctx, {&r->raceLineEasy, &r->raceLineNormal, &r->raceLineHard}, refuse,
-                        needed);
+  link_race_lines_later(o, ctx, {&r->raceLineEasy, &r->raceLineNormal, &r->raceLineHard}, needed);
   return r;
 }
 
@@ -140,7 +130,7 @@ std::unique_ptr<eng::Node> area_with_shape(std::unique_ptr<Area> area, const til
                                            LevelBuildContext& ctx) {
   std::string why;
   const auto shape = tiled::object_shape(o, why);
-  if (!shape) return refuse(ctx, o, "its shape is " + why);
+  if (!shape) return refuse_object(ctx, o, "its shape is " + why);
   add_shape(*area, *shape);
   return area;
 }
@@ -157,7 +147,7 @@ Factory zone_factory(Arrow arrow) {
 
 std::unique_ptr<eng::Node> make_path_object(const tiled::Object& o, LevelBuildContext& ctx) {
   if (o.shape != tiled::ShapeKind::Polyline && o.shape != tiled::ShapeKind::Polygon)
-    return refuse(ctx, o, "a path is a polyline or a polygon");
+    return refuse_object(ctx, o, "a path is a polyline or a polygon");
   // The points go into the curve in level space, so the path node itself has no transform.
   auto path = std::make_unique<eng::Path2D>(o.name);
   for (const eng::Vec2& p : tiled::object_points(o, o.shape == tiled::ShapeKind::Polygon))
@@ -167,7 +157,7 @@ std::unique_ptr<eng::Node> make_path_object(const tiled::Object& o, LevelBuildCo
 
 std::unique_ptr<eng::Node> make_waypoints_object(const tiled::Object& o, LevelBuildContext& ctx) {
   if (o.shape != tiled::ShapeKind::Polyline && o.shape != tiled::ShapeKind::Polygon)
-    return refuse(ctx, o, "the waypoints are a polyline or a polygon");
+    return refuse_object(ctx, o, "the waypoints are a polyline or a polygon");
   auto w = std::make_unique<Waypoints>(o.name.empty() ? "Waypoints" : o.name);
   int i = 0;
   for (const eng::Vec2& p : tiled::object_points(o, false))
@@ -187,7 +177,7 @@ template <class Body>
 std::unique_ptr<eng::Node> make_tile_body(const tiled::Object& o, LevelBuildContext& ctx,
                                           const char* kind) {
   if (o.shape != tiled::ShapeKind::Tile)
-    return refuse(ctx, o, fmt::format("{} is a tile object", kind));
+    return refuse_object(ctx, o, fmt::format("{} is a tile object", kind));
   auto body = std::make_unique<Body>(o.name.empty() ? std::string(kind) : o.name);
   body->collision_layer = layers::kWalls;
   body->collision_mask = 0;
@@ -195,10 +185,11 @@ std::unique_ptr<eng::Node> make_tile_body(const tiled::Object& o, LevelBuildCont
   body->rotation = o.rotation * std::numbers::pi / 180.0;
   std::string why;
   auto sprite = tile_sprite(o, ctx.map, why);
-  if (!sprite) return refuse(ctx, o, why);
+  if (!sprite) return refuse_object(ctx, o, why);
   const auto ref = ctx.map.resolve(o.gid);
   const tiled::Tile* tile = ref->tileset->tile(ref->local_id);
-  if (!tile || tile->collision.empty()) return refuse(ctx, o, "its tile has no collision shape");
+  if (!tile || tile->collision.empty())
+    return refuse_object(ctx, o, "its tile has no collision shape");
   const eng::Vec2 s = sprite->scale;
   const double h = o.size.y;
   body->add_child(std::move(sprite));
@@ -209,7 +200,7 @@ std::unique_ptr<eng::Node> make_tile_body(const tiled::Object& o, LevelBuildCont
     for (eng::Vec2& p : scaled.points)
       p = {p.x * s.x, p.y * s.y};
     const auto shape = tiled::object_shape(scaled, why);
-    if (!shape) return refuse(ctx, o, "a collision shape of its tile is " + why);
+    if (!shape) return refuse_object(ctx, o, "a collision shape of its tile is " + why);
     add_shape(*body, *shape);
   }
   if (const int z = int(o.properties.get_int("z_index")); z != 0) body->z_index = z;
@@ -233,12 +224,13 @@ std::unique_ptr<eng::Node> make_decoration_object(const tiled::Object& o, LevelB
     holder->rotation = o.rotation * std::numbers::pi / 180.0;
     std::string why;
     auto sprite = tile_sprite(o, ctx.map, why);
-    if (!sprite) return refuse(ctx, o, why);
+    if (!sprite) return refuse_object(ctx, o, why);
     holder->add_child(std::move(sprite));
     node = std::move(holder);
   } else {
     const std::string picture = o.properties.get_string("picture");
-    if (picture.empty()) return refuse(ctx, o, "a decoration that is no tile names its picture");
+    if (picture.empty())
+      return refuse_object(ctx, o, "a decoration that is no tile names its picture");
     auto sprite = std::make_unique<eng::Sprite2D>(name);
     sprite->set_texture(picture);
     sprite->position = stand_point(o);
@@ -382,19 +374,19 @@ struct Builder {
   bool build_object(const tiled::Object& o, eng::Node& parent, eng::Vec2 offset) {
     auto& table = level_classes();
     if (o.cls.empty()) {
-      refuse(ctx, o, "has no class");
+      refuse_object(ctx, o, "has no class");
       return false;
     }
     const auto it = table.find(o.cls);
     if (it == table.end()) {
-      refuse(ctx, o, fmt::format("the game knows no class '{}'", o.cls));
+      refuse_object(ctx, o, fmt::format("the game knows no class '{}'", o.cls));
       return false;
     }
     tiled::Object placed = o;
     placed.position += offset;
     std::unique_ptr<eng::Node> node = it->second(placed, ctx);
     if (!node) {
-      if (ctx.error.empty()) refuse(ctx, o, "could not be built");
+      if (ctx.error.empty()) refuse_object(ctx, o, "could not be built");
       return false;
     }
     if (node->name().empty()) node->set_name(o.cls);
@@ -457,6 +449,18 @@ constexpr std::array<const char*, kRacerCount> kTrackers{
     "AI3PathFollow", "AI4PathFollow", "AI5PathFollow"};
 
 }  // namespace
+
+std::nullptr_t refuse_object(LevelBuildContext& ctx, const tiled::Object& o,
+                             const std::string& why) {
+  const std::string who = o.name.empty() ? fmt::format("object {}", o.id)
+                                         : fmt::format("object '{}' (id {})", o.name, o.id);
+  ctx.error = fmt::format("map {}: {}: {}", ctx.map.path, who, why);
+  return nullptr;
+}
+
+std::string name_or(const tiled::Object& o, const char* fallback) {
+  return o.name.empty() ? fallback : o.name;
+}
 
 eng::Node* LevelBuildContext::node_of(int object_id) const {
   const auto it = by_object_id.find(object_id);

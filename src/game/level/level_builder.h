@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,13 @@ struct LevelBuildContext {
   // The node built for a map object id, or nullptr.
   eng::Node* node_of(int object_id) const;
 };
+
+// Sets ctx.error with the map and the object (its name and id, or its id alone), and gives
+// nullptr: what a factory returns for an object it refuses.
+std::nullptr_t refuse_object(LevelBuildContext& ctx, const eng::tiled::Object& o,
+                             const std::string& why);
+// The object's name, or `fallback` for an object without one.
+std::string name_or(const eng::tiled::Object& o, const char* fallback);
 
 // Builds the scene node of one map object of a class; nullptr (with ctx.error) refuses it.
 using LevelClassFactory =

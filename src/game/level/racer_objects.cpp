@@ -25,8 +25,8 @@ eng::Vec2 stand_point(const tiled::Object& o) {
 }
 
 void link_race_lines_later(const tiled::Object& o, LevelBuildContext& ctx, RaceLineSlots slots,
-                           RefuseObject refuse, RaceLinesNeeded needed) {
-  ctx.links.push_back([slots, obj = o, refuse, needed](LevelBuildContext& c) {
+                           RaceLinesNeeded needed) {
+  ctx.links.push_back([slots, obj = o, needed](LevelBuildContext& c) {
     const std::array<std::pair<const char*, eng::Path2D**>, 3> lines{{
         {"raceLineEasy", slots.easy},
         {"raceLineNormal", slots.normal},
@@ -38,7 +38,7 @@ void link_race_lines_later(const tiled::Object& o, LevelBuildContext& ctx, RaceL
       if (optional && object_id == 0) continue;
       auto* path = dynamic_cast<eng::Path2D*>(c.node_of(object_id));
       if (!path) {
-        refuse(c, obj, fmt::format("property '{}' names no path", prop));
+        refuse_object(c, obj, fmt::format("property '{}' names no path", prop));
         return false;
       }
       *slot = path;

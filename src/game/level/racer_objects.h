@@ -29,17 +29,13 @@ struct RaceLineSlots {
   eng::Path2D** hard;
 };
 
-// How a factory turns its object down: sets ctx.error and gives nullptr.
-using RefuseObject = std::nullptr_t (*)(LevelBuildContext&, const eng::tiled::Object&,
-                                        const std::string&);
-
 // Which race lines an opponent's map object must name: all three, or only the easy one (an
 // unset normal or hard line then stays unlinked).
 enum class RaceLinesNeeded { All, EasyOnly };
 
 // The race lines are other objects of the map, so they are linked once every object is built;
-// a property that names no path refuses the object the factory's own way.
+// a property that names no path refuses the object.
 void link_race_lines_later(const eng::tiled::Object& o, LevelBuildContext& ctx, RaceLineSlots slots,
-                           RefuseObject refuse, RaceLinesNeeded needed = RaceLinesNeeded::All);
+                           RaceLinesNeeded needed = RaceLinesNeeded::All);
 
 }  // namespace game

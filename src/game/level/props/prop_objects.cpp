@@ -28,18 +28,6 @@ eng::Vec2 prop_position(const tiled::Object& o, const PropFrame& frame) {
   }
 }
 
-std::nullptr_t refuse_object(LevelBuildContext& ctx, const tiled::Object& o,
-                             const std::string& why) {
-  const std::string who = o.name.empty() ? fmt::format("object {}", o.id)
-                                         : fmt::format("object '{}' (id {})", o.name, o.id);
-  ctx.error = fmt::format("map {}: {}: {}", ctx.map.path, who, why);
-  return nullptr;
-}
-
-std::string name_or(const tiled::Object& o, const char* fallback) {
-  return o.name.empty() ? fallback : o.name;
-}
-
 void make_solid(eng::StaticBody2D& body) {
   body.collision_layer = layers::kWalls;
   body.collision_mask = 0;

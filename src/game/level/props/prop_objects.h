@@ -39,11 +39,6 @@ struct PropFrame {
 // it, a point is the anchor itself, a rectangle's top-left corner is the picture's.
 eng::Vec2 prop_position(const eng::tiled::Object& o, const PropFrame& frame);
 
-// Sets ctx.error with the map and the object, and gives nullptr.
-std::nullptr_t refuse_object(LevelBuildContext& ctx, const eng::tiled::Object& o,
-                             const std::string& why);
-std::string name_or(const eng::tiled::Object& o, const char* fallback);
-
 // A prop body: on the walls layer, so racers slide along it like along furniture, seeing nothing.
 void make_solid(eng::StaticBody2D& body);
 // A box or a convex outline of the body, in the body's own space.

@@ -18,13 +18,6 @@ namespace {
 
 namespace tiled = eng::tiled;
 
-std::nullptr_t refuse(LevelBuildContext& ctx, const tiled::Object& o, const std::string& why) {
-  const std::string who = o.name.empty() ? fmt::format("object {}", o.id)
-                                         : fmt::format("object '{}' (id {})", o.name, o.id);
-  ctx.error = fmt::format("map {}: {}: {}", ctx.map.path, who, why);
-  return nullptr;
-}
-
 // The shape's bounds in map space, for a look that lies flat on the floor under it.
 eng::Rect2 placed_bounds(const tiled::PlacedShape& s) {
   const eng::Rect2 b = shape_bounds(s.shape);
@@ -45,7 +38,7 @@ std::unique_ptr<eng::Node> place_area(std::unique_ptr<Area> area, const tiled::O
                                       LevelBuildContext& ctx, eng::Rect2& look) {
   std::string why;
   const auto shape = tiled::object_shape(o, why);
-  if (!shape) return refuse(ctx, o, "its shape is " + why);
+  if (!shape) return refuse_object(ctx, o, "its shape is " + why);
   const eng::Rect2 bounds = placed_bounds(*shape);
   const eng::Vec2 centre = bounds.position + bounds.size / 2.0;
   area->position = centre;
@@ -61,10 +54,6 @@ eng::Vec2 item_point(const tiled::Object& o) {
   if (o.shape == tiled::ShapeKind::Tile)
     return tiled::object_transform(o).xform({o.size.x / 2, -o.size.y / 2});
   return tiled::object_transform(o).xform(o.size * 0.5);
-}
-
-std::string name_or(const tiled::Object& o, const char* fallback) {
-  return o.name.empty() ? fallback : o.name;
 }
 
 std::unique_ptr<eng::Node> carpet(const tiled::Object& o, LevelBuildContext& ctx) {
@@ -84,7 +73,8 @@ std::unique_ptr<eng::Node> puddle(const tiled::Object& o, LevelBuildContext& ctx
 
 std::unique_ptr<eng::Node> leeching_area(const tiled::Object& o, LevelBuildContext& ctx) {
   const double rearm = o.properties.get_float("rearmTime", LeechingArea::kRearmTime);
-  if (!(rearm > 0)) return refuse(ctx, o, fmt::format("rearmTime must be above 0, not {}", rearm));
+  if (!(rearm > 0))
+    return refuse_object(ctx, o, fmt::format("rearmTime must be above 0, not {}", rearm));
   auto a = std::make_unique<LeechingArea>(name_or(o, "LeechingArea"));
   a->add<eng::Timer>("EnergyAbsorberTimer1", rearm, true);
   a->add<eng::Timer>("EnergyAbsorberTimer2", rearm, true);
@@ -99,7 +89,7 @@ std::unique_ptr<eng::Node> collectible(const tiled::Object& o, LevelBuildContext
   c->respawnTime = o.properties.get_float("respawnTime", 30.0);
   c->turboTime = o.properties.get_float("turboTime", 3.0);
   if (!(c->respawnTime > 0) || !(c->turboTime > 0))
-    return refuse(ctx, o, "respawnTime and turboTime must be above 0");
+    return refuse_object(ctx, o, "respawnTime and turboTime must be above 0");
   c->position = item_point(o);
   return c;
 }
@@ -108,7 +98,7 @@ std::unique_ptr<eng::Node> collectible2(const tiled::Object& o, LevelBuildContex
   auto c = make_collectible2(name_or(o, "Collectible2"));
   c->energy = double(o.properties.get_int("energy", 40));
   c->respawnTime = o.properties.get_float("respawnTime", 30.0);
-  if (!(c->respawnTime > 0)) return refuse(ctx, o, "respawnTime must be above 0");
+  if (!(c->respawnTime > 0)) return refuse_object(ctx, o, "respawnTime must be above 0");
   c->position = item_point(o);
   return c;
 }
