@@ -14,6 +14,7 @@
 
 #include "art/art.h"
 #include "engine/core/physics_stepper.h"
+#include "engine/core/random.h"
 #include "engine/core/scene_tree.h"
 #include "engine/physics/collision_object_2d.h"
 #include "engine/physics/physics_world.h"
@@ -90,6 +91,8 @@ void BM_ThreeLapRace(benchmark::State& state) {
   int finished = 0;
   for (auto _ : state) {
     state.PauseTiming();
+    // The same race every repetition, so two builds compare like with like.
+    eng::rng().seed(uint64_t(1000 + state.range(0)));
     auto race = std::make_unique<Race>(int(state.range(0)));
     if (!race->tree.start_scene("Level/Home_Level0")) {
       state.SkipWithError("Home_Level0 did not build");
