@@ -61,9 +61,11 @@ int FramePlayer::sheet_frame() const {
 }
 
 bool FramePlayer::advance(double dt) {
+  // The cheap flags first: most sprites of a level stand still, and finding the animation
+  // by name costs more than the rest of a step of theirs.
+  if (!playing_ || finished_ || !(dt > 0.0)) return false;
   const FrameAnimation* a = anim();
-  if (!playing_ || finished_ || !a || a->frames.empty() || !(a->fps > 0.0) || !(dt > 0.0))
-    return false;
+  if (!a || a->frames.empty() || !(a->fps > 0.0)) return false;
   const double duration = 1.0 / a->fps;
   const int count = int(a->frames.size());
   time_in_frame_ += dt;

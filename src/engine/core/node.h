@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class CanvasItem;
 class SceneTree;
 
 enum class PauseMode { Inherit, Stop, Process };
@@ -57,6 +58,9 @@ class Node {
   Node* find_child(std::string_view name, bool recursive = true) const;
   bool is_ancestor_of(const Node* other) const;
   std::string path() const;
+  // The node as a canvas item, or nullptr: the transform and visibility walks ask every
+  // ancestor, many times a step, and a cast through the type system would cost most of that.
+  virtual const CanvasItem* as_canvas_item() const { return nullptr; }
 
   SceneTree* tree() const { return tree_; }
   bool is_inside_tree() const { return tree_ != nullptr; }

@@ -4,7 +4,7 @@ namespace eng {
 
 bool CanvasItem::is_visible_in_tree() const {
   for (const Node* n = this; n; n = n->parent()) {
-    if (const auto* ci = dynamic_cast<const CanvasItem*>(n); ci && !ci->visible) return false;
+    if (const CanvasItem* ci = n->as_canvas_item(); ci && !ci->visible) return false;
   }
   return true;
 }
@@ -12,7 +12,7 @@ bool CanvasItem::is_visible_in_tree() const {
 Transform2 CanvasItem::get_global_transform() const {
   Transform2 t = get_transform();
   for (const Node* n = parent(); n; n = n->parent()) {
-    const auto* ci = dynamic_cast<const CanvasItem*>(n);
+    const CanvasItem* ci = n->as_canvas_item();
     if (!ci) break;  // a canvas layer or plain node starts a new space
     t = ci->get_transform() * t;
   }
@@ -20,7 +20,7 @@ Transform2 CanvasItem::get_global_transform() const {
 }
 
 void Node2D::set_global_position(Vec2 p) {
-  const auto* p_item = dynamic_cast<const CanvasItem*>(parent());
+  const CanvasItem* p_item = parent() ? parent()->as_canvas_item() : nullptr;
   position = p_item ? p_item->get_global_transform().xform_inv(p) : p;
 }
 

@@ -13,7 +13,9 @@ struct Transform2 {
   Vec2 origin{};
 
   static Transform2 make(Vec2 position, double rotation, Vec2 scale) {
-    const double c = std::cos(rotation), s = std::sin(rotation);
+    // Most nodes are never turned: skip the trigonometry, with the very values it gives at ±0.
+    const double c = rotation == 0.0 ? 1.0 : std::cos(rotation);
+    const double s = rotation == 0.0 ? rotation : std::sin(rotation);
     Transform2 t;
     t.x = Vec2{c, s} * scale.x;
     t.y = Vec2{-s, c} * scale.y;

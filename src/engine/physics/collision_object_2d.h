@@ -67,6 +67,9 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
   };
   void build_chain();
   Transform2 global_xform() const;
+  // global_xform(), made again only when a pose of the chain changed since it was last made;
+  // the poses are read in the world's current sync pass.
+  const Transform2& current_xform();
   void attach(CollisionShape2D* shape);
   void detach(CollisionShape2D* shape);
   void sync_shape(CollisionShape2D* shape);
@@ -76,10 +79,24 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
   PhysicsId id_;
   bool collision_enabled_ = true;
   std::vector<Link> chain_;  // this node and its canvas-item ancestors, nearest first
+  // The pose versions of the chain when current_xform() last made its transform. Only a chain
+  // of Node2Ds is cached: another canvas item's transform is not made of fields alone.
+  std::vector<uint64_t> chain_versions_;
+  Transform2 chain_xform_;
+  bool chain_cacheable_ = false;
+  bool chain_cached_ = false;
   // What the world was last told, so an unchanged node costs no calls into the world.
   Transform2 synced_xform_;
   uint32_t synced_layer_ = 0, synced_mask_ = 0;
-  std::vector<CollisionShape2D*> shapes_;
+  // A shape of this object as the sync walks it, kept here so the walk reads little of the
+  // shape node itself.
+  struct ShapeLink {
+    CollisionShape2D* shape;
+    int index;           // in the world object
+    bool direct;         // right under this object: its local transform is made of its pose alone
+    Pose2D synced_pose;  // a direct shape's pose when synced_local_ was last checked
+  };
+  std::vector<ShapeLink> shapes_;
 };
 
 }  // namespace eng

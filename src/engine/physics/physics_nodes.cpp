@@ -71,11 +71,16 @@ CollisionObject2D::~CollisionObject2D() {
 
 void CollisionObject2D::build_chain() {
   chain_.clear();
+  chain_cacheable_ = true;
   for (const Node* n = this; n; n = n->parent()) {
-    const auto* ci = dynamic_cast<const CanvasItem*>(n);
+    const CanvasItem* ci = n->as_canvas_item();
     if (!ci) break;  // a canvas layer or plain node starts a new space
-    chain_.push_back({ci, dynamic_cast<const Node2D*>(n)});
+    const auto* n2d = dynamic_cast<const Node2D*>(n);
+    chain_.push_back({ci, n2d});
+    chain_cacheable_ = chain_cacheable_ && n2d;
   }
+  chain_versions_.assign(chain_.size(), 0);
+  chain_cached_ = false;
 }
 
 Transform2 CollisionObject2D::global_xform() const {
@@ -95,6 +100,23 @@ Transform2 CollisionObject2D::global_xform() const {
   return t;
 }
 
+const Transform2& CollisionObject2D::current_xform() {
+  if (chain_cacheable_) {
+    bool moved = !chain_cached_;
+    const uint64_t pass = world_->sync_pass();
+    for (size_t i = 0; i < chain_.size(); ++i) {
+      const uint64_t v = chain_[i].node2d->pose_version(pass);
+      if (v == chain_versions_[i]) continue;
+      chain_versions_[i] = v;
+      moved = true;
+    }
+    if (!moved) return chain_xform_;
+    chain_cached_ = true;
+  }
+  chain_xform_ = global_xform();
+  return chain_xform_;
+}
+
 void CollisionObject2D::_enter_tree() {
   world_ = physics_world_of(this);
   if (!world_) {
@@ -107,7 +129,8 @@ void CollisionObject2D::_enter_tree() {
   }
   if (!world_->has_event_handler()) world_->set_event_handler(deliver_to_nodes);
   build_chain();
-  synced_xform_ = global_xform();
+  world_->begin_sync_pass();  // the scene may have moved since the last pass
+  synced_xform_ = current_xform();
   synced_layer_ = collision_layer;
   synced_mask_ = collision_mask;
   id_ = world_->create(kind_, synced_xform_, static_cast<CollisionObject2D*>(this));
@@ -122,19 +145,20 @@ void CollisionObject2D::_exit_tree() {
   if (!world_) return;
   unregistering();
   while (!shapes_.empty())
-    detach(shapes_.back());
+    detach(shapes_.back().shape);
   collision_enabled_ = world_->collision_enabled(id_);
   PhysicsWorld* w = world_;
   const PhysicsId id = id_;
   world_ = nullptr;
   id_ = {};
   chain_.clear();
+  chain_cached_ = false;
   w->remove(id);  // the areas it was inside hear it leave now, while it is alive
 }
 
 void CollisionObject2D::sync_physics() {
   if (!world_) return;
-  const Transform2 t = global_xform();
+  const Transform2& t = current_xform();
   if (!same(t, synced_xform_)) {
     synced_xform_ = t;
     world_->set_transform(id_, t);
@@ -145,14 +169,22 @@ void CollisionObject2D::sync_physics() {
     world_->set_collision_layer(id_, collision_layer);
     world_->set_collision_mask(id_, collision_mask);
   }
-  for (CollisionShape2D* s : shapes_)
-    sync_shape(s);
+  for (ShapeLink& l : shapes_) {
+    if (l.index < 0) continue;
+    if (l.direct) {
+      // Unchanged fields make the transform synced_local_ was last found equal to.
+      if (l.shape->pose_is(l.synced_pose)) continue;
+      l.synced_pose = l.shape->pose();
+    }
+    sync_shape(l.shape);
+  }
 }
 
 void CollisionObject2D::force_update_transform() {
   if (!world_) return;
   // The world may have moved the body itself since the last sync: tell it the node's truth.
-  synced_xform_ = global_xform();
+  world_->begin_sync_pass();
+  synced_xform_ = current_xform();
   world_->set_transform(id_, synced_xform_);
   sync_physics();
 }
@@ -178,7 +210,7 @@ namespace {
 Transform2 relative_xform(const CollisionShape2D* shape, const Node* object) {
   Transform2 t = local_xform(shape);
   for (const Node* n = shape->parent(); n && n != object; n = n->parent())
-    if (const auto* ci = dynamic_cast<const CanvasItem*>(n)) t = ci->get_transform() * t;
+    if (const CanvasItem* ci = n->as_canvas_item()) t = ci->get_transform() * t;
   return t;
 }
 }  // namespace
@@ -187,11 +219,11 @@ void CollisionObject2D::attach(CollisionShape2D* shape) {
   if (!world_) return;
   shape->synced_local_ = relative_xform(shape, this);
   shape->index_ = world_->add_shape(id_, shape->shape_, shape->synced_local_, shape->disabled_);
-  shapes_.push_back(shape);
+  shapes_.push_back({shape, shape->index_, shape->parent() == this, shape->pose()});
 }
 
 void CollisionObject2D::detach(CollisionShape2D* shape) {
-  std::erase(shapes_, shape);
+  std::erase_if(shapes_, [shape](const ShapeLink& l) { return l.shape == shape; });
   if (world_ && shape->index_ >= 0) {
     shape->disabled_ = world_->shape_disabled(id_, shape->index_);
     world_->remove_shape(id_, shape->index_);
@@ -200,7 +232,6 @@ void CollisionObject2D::detach(CollisionShape2D* shape) {
 }
 
 void CollisionObject2D::sync_shape(CollisionShape2D* shape) {
-  if (shape->index_ < 0) return;
   const Transform2 t = relative_xform(shape, this);
   if (same(t, shape->synced_local_)) return;
   shape->synced_local_ = t;
@@ -220,7 +251,7 @@ void CollisionShape2D::_enter_tree() {
       owner_ = o;
       break;
     }
-    if (!dynamic_cast<CanvasItem*>(n)) break;
+    if (!n->as_canvas_item()) break;
   }
   if (owner_) owner_->attach(this);
 }

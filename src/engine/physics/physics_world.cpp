@@ -175,7 +175,11 @@ Vec2 PhysicsWorld::position(PhysicsId id) const {
 }
 
 void PhysicsWorld::set_collision_layer(PhysicsId id, uint32_t layer) {
-  if (Object* o = get(id)) o->layer = layer;
+  Object* o = get(id);
+  if (!o) return;
+  o->layer = layer;
+  for (const ShapeSlot& s : o->shapes)
+    if (s.alive) grid_.set_tags(s.proxy, layer);
 }
 void PhysicsWorld::set_collision_mask(PhysicsId id, uint32_t mask) {
   if (Object* o = get(id)) o->mask = mask;
@@ -219,7 +223,7 @@ int PhysicsWorld::add_shape(PhysicsId id, const Shape& shape, const Transform2& 
   s.disabled = disabled;
   s.alive = true;
   s.world.build(s.local_core, s.local_radius, o->xform * s.local);
-  s.proxy = grid_.insert(s.world.aabb, payload(id.slot, int(index)));
+  s.proxy = grid_.insert(s.world.aabb, payload(id.slot, int(index)), o->layer);
   return int(index);
 }
 
@@ -341,13 +345,16 @@ void PhysicsWorld::gather_solids(const Object& mover, Vec2 offset, double reach)
   }
   if (!any) return;
   box = moved(box, offset).grow(reach + 2 * kSafeMargin);
-  grid_.query(box, [&](uint64_t p) {
-    const uint32_t slot = uint32_t(p >> 32);
-    const int shape = int(uint32_t(p));
-    const Object* other = slots_[slot].get();
-    if (!other || !blocks(mover, *other, shape)) return;
-    solids_.push_back({other, &other->shapes[size_t(shape)].world});
-  });
+  grid_.query(
+      box,
+      [&](uint64_t p) {
+        const uint32_t slot = uint32_t(p >> 32);
+        const int shape = int(uint32_t(p));
+        const Object* other = slots_[slot].get();
+        if (!other || !blocks(mover, *other, shape)) return;
+        solids_.push_back({other, &other->shapes[size_t(shape)].world});
+      },
+      mover.mask);
 }
 
 // Pushes the mover (at `offset`) out of whatever it overlaps or nearly touches, so it ends at
@@ -503,17 +510,20 @@ std::vector<PhysicsId> PhysicsWorld::intersect_point(Vec2 point, const QueryFilt
   std::vector<PhysicsId> out;
   std::vector<uint64_t> serials;
   ++mark_;
-  grid_.query(Rect2{point, {}}, [&](uint64_t p) {
-    Object* o = slots_[uint32_t(p >> 32)].get();
-    if (!o || o->mark == mark_ || o->id == filter.exclude || !o->collision_enabled) return;
-    if (!kind_passes(o->kind, filter) || !layers_meet(o->layer, filter.mask)) return;
-    const ShapeSlot& s = o->shapes[size_t(uint32_t(p))];
-    if (!s.alive || s.disabled) return;
-    const double d = geom::signed_distance(s.world.pts, point);
-    if (!(d < s.world.radius || (s.world.radius == 0 && d <= 0))) return;
-    o->mark = mark_;
-    out.push_back(o->id);
-  });
+  grid_.query(
+      Rect2{point, {}},
+      [&](uint64_t p) {
+        Object* o = slots_[uint32_t(p >> 32)].get();
+        if (!o || o->mark == mark_ || o->id == filter.exclude || !o->collision_enabled) return;
+        if (!kind_passes(o->kind, filter) || !layers_meet(o->layer, filter.mask)) return;
+        const ShapeSlot& s = o->shapes[size_t(uint32_t(p))];
+        if (!s.alive || s.disabled) return;
+        const double d = geom::signed_distance(s.world.pts, point);
+        if (!(d < s.world.radius || (s.world.radius == 0 && d <= 0))) return;
+        o->mark = mark_;
+        out.push_back(o->id);
+      },
+      filter.mask);
   std::sort(out.begin(), out.end(),
             [this](PhysicsId a, PhysicsId b) { return get(a)->serial < get(b)->serial; });
   return out;
@@ -528,15 +538,18 @@ std::vector<PhysicsId> PhysicsWorld::intersect_shape(const Shape& shape, const T
   WorldShape q;
   q.build(core, shape.core_radius(), xform);
   ++mark_;
-  grid_.query(q.aabb, [&](uint64_t p) {
-    Object* o = slots_[uint32_t(p >> 32)].get();
-    if (!o || o->mark == mark_ || o->id == filter.exclude || !o->collision_enabled) return;
-    if (!kind_passes(o->kind, filter) || !layers_meet(o->layer, filter.mask)) return;
-    const ShapeSlot& s = o->shapes[size_t(uint32_t(p))];
-    if (!s.alive || s.disabled || !overlap(q, s.world)) return;
-    o->mark = mark_;
-    out.push_back(o->id);
-  });
+  grid_.query(
+      q.aabb,
+      [&](uint64_t p) {
+        Object* o = slots_[uint32_t(p >> 32)].get();
+        if (!o || o->mark == mark_ || o->id == filter.exclude || !o->collision_enabled) return;
+        if (!kind_passes(o->kind, filter) || !layers_meet(o->layer, filter.mask)) return;
+        const ShapeSlot& s = o->shapes[size_t(uint32_t(p))];
+        if (!s.alive || s.disabled || !overlap(q, s.world)) return;
+        o->mark = mark_;
+        out.push_back(o->id);
+      },
+      filter.mask);
   std::sort(out.begin(), out.end(),
             [this](PhysicsId a, PhysicsId b) { return get(a)->serial < get(b)->serial; });
   return out;
@@ -544,7 +557,14 @@ std::vector<PhysicsId> PhysicsWorld::intersect_shape(const Shape& shape, const T
 
 // --- step -------------------------------------------------------------------------------------
 
+uint64_t PhysicsWorld::begin_sync_pass() {
+  static uint64_t last = 0;
+  sync_pass_ = ++last;
+  return sync_pass_;
+}
+
 void PhysicsWorld::sync_transforms(bool with_static) {
+  begin_sync_pass();
   for (size_t i = 0; i < slots_.size(); ++i) {
     Object* o = slots_[i].get();
     if (o && o->sync && (with_static || o->kind != BodyKind::Static)) o->sync->sync_physics();
@@ -628,14 +648,17 @@ void PhysicsWorld::compute_overlaps() {
       ++mark_;
       for (const ShapeSlot& s : a.shapes) {
         if (!s.alive || s.disabled) continue;
-        grid_.query(s.world.aabb, [&](uint64_t p) {
-          Object* o = slots_[uint32_t(p >> 32)].get();
-          const int shape = int(uint32_t(p));
-          if (!o || o->mark == mark_ || !detects(a, *o, shape)) return;
-          if (!overlap(s.world, o->shapes[size_t(shape)].world)) return;
-          o->mark = mark_;
-          found_.push_back({o->serial, o->id});
-        });
+        grid_.query(
+            s.world.aabb,
+            [&](uint64_t p) {
+              Object* o = slots_[uint32_t(p >> 32)].get();
+              const int shape = int(uint32_t(p));
+              if (!o || o->mark == mark_ || !detects(a, *o, shape)) return;
+              if (!overlap(s.world, o->shapes[size_t(shape)].world)) return;
+              o->mark = mark_;
+              found_.push_back({o->serial, o->id});
+            },
+            a.mask);
       }
       std::sort(found_.begin(), found_.end(),
                 [](const Inside& x, const Inside& y) { return x.serial < y.serial; });

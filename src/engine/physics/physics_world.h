@@ -53,7 +53,8 @@ struct QueryFilter {
 };
 
 // Lets an owner (a scene node) push its current transform into the world at the sync points
-// (the start of each step and before overlaps are computed). Must not add or remove objects.
+// (the start of each step and before overlaps are computed). Must not add or remove objects,
+// nor move anything: all the sources of one pass read the same still scene.
 class PhysicsSyncSource {
  public:
   virtual ~PhysicsSyncSource() = default;
@@ -157,6 +158,10 @@ class PhysicsWorld : public PhysicsStepper {
   size_t queued_events() const { return queue_.size(); }
   // Asks every sync source for its current transform (static bodies only when asked).
   void sync_transforms(bool with_static = true);
+  // Numbers the pass of reads that begins now: unique across all worlds, so what a node
+  // memoised in another pass is never taken for this one. Sync sources read sync_pass().
+  uint64_t begin_sync_pass();
+  uint64_t sync_pass() const { return sync_pass_; }
 
  private:
   struct ShapeSlot {
@@ -237,6 +242,7 @@ class PhysicsWorld : public PhysicsStepper {
   EventHandler handler_;
   bool teardown_ = false;
   bool delivering_ = false;
+  uint64_t sync_pass_ = 0;
   // Scratch space reused between calls so a step does not allocate.
   std::vector<Vec2> md_;
   std::vector<Candidate> solids_;

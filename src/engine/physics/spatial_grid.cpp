@@ -12,13 +12,49 @@ bool SpatialGrid::finite_box(const Rect2& b) {
          std::isfinite(b.size.y);
 }
 
+// floor(v / cell), clamped to ±1e9 so far-away coordinates keep the index an int; v is finite.
+// Without the library floor call: a race asks this several hundred times a step.
+int SpatialGrid::cell_of(double v) const {
+  const double c = v * inv_cell_;
+  if (!(c > -1.0e9)) return -1000000000;
+  if (c >= 1.0e9) return 1000000000;
+  const int i = int(c);  // toward zero
+  return i - int(c < double(i));
+}
+
 SpatialGrid::Range SpatialGrid::range_of(const Rect2& b) const {
-  // Clamp far-away coordinates so the cell index stays an int.
-  auto cell = [this](double v) {
-    return int(std::clamp(std::floor(v * inv_cell_), -1.0e9, 1.0e9));
-  };
-  return {cell(b.position.x), cell(b.position.y), cell(b.position.x + b.size.x),
-          cell(b.position.y + b.size.y)};
+  return {cell_of(b.position.x), cell_of(b.position.y), cell_of(b.position.x + b.size.x),
+          cell_of(b.position.y + b.size.y)};
+}
+
+uint32_t SpatialGrid::make_cell(uint64_t k) {
+  const uint32_t found = find_cell(k);
+  if (found != kNoCell) return found;
+  if ((lists_.size() + 1) * 2 > table_keys_.size()) grow_table();
+  const size_t mask = table_keys_.size() - 1;
+  size_t i = slot_of(k, mask);
+  while (table_keys_[i] != kEmptyKey)
+    i = (i + 1) & mask;
+  table_keys_[i] = k;
+  table_lists_[i] = uint32_t(lists_.size());
+  lists_.emplace_back();
+  return table_lists_[i];
+}
+
+void SpatialGrid::grow_table() {
+  const size_t size = std::max<size_t>(64, table_keys_.size() * 2);
+  std::vector<uint64_t> keys(size, kEmptyKey);
+  std::vector<uint32_t> lists(size, kNoCell);
+  for (size_t j = 0; j < table_keys_.size(); ++j) {
+    if (table_keys_[j] == kEmptyKey) continue;
+    size_t i = slot_of(table_keys_[j], size - 1);
+    while (keys[i] != kEmptyKey)
+      i = (i + 1) & (size - 1);
+    keys[i] = table_keys_[j];
+    lists[i] = table_lists_[j];
+  }
+  table_keys_.swap(keys);
+  table_lists_.swap(lists);
 }
 
 void SpatialGrid::next_stamp() {
@@ -43,7 +79,7 @@ void SpatialGrid::link(uint32_t id) {
   }
   for (int y = p.cells.y0; y <= p.cells.y1; ++y)
     for (int x = p.cells.x0; x <= p.cells.x1; ++x)
-      cells_[key(x, y)].push_back(id);
+      lists_[make_cell(key(x, y))].push_back(id);
 }
 
 void SpatialGrid::unlink(uint32_t id) {
@@ -53,9 +89,9 @@ void SpatialGrid::unlink(uint32_t id) {
   } else {
     for (int y = p.cells.y0; y <= p.cells.y1; ++y)
       for (int x = p.cells.x0; x <= p.cells.x1; ++x) {
-        auto it = cells_.find(key(x, y));
-        if (it == cells_.end()) continue;
-        auto& v = it->second;
+        const uint32_t c = find_cell(key(x, y));
+        if (c == kNoCell) continue;
+        auto& v = lists_[c];
         auto pos = std::find(v.begin(), v.end(), id);
         if (pos != v.end()) {
           *pos = v.back();
@@ -67,7 +103,7 @@ void SpatialGrid::unlink(uint32_t id) {
   p.big = false;
 }
 
-uint32_t SpatialGrid::insert(const Rect2& box, uint64_t payload) {
+uint32_t SpatialGrid::insert(const Rect2& box, uint64_t payload, uint32_t tags) {
   uint32_t id;
   if (!free_.empty()) {
     id = free_.back();
@@ -79,6 +115,7 @@ uint32_t SpatialGrid::insert(const Rect2& box, uint64_t payload) {
   Proxy& p = proxies_[id];
   p.box = box;
   p.payload = payload;
+  p.tags = tags;
   p.alive = true;
   p.stamp = 0;
   link(id);
@@ -93,6 +130,10 @@ void SpatialGrid::update(uint32_t id, const Rect2& box) {
   if (finite_box(box) && !p.big && p.cells == range_of(box) && p.cells.count() > 0) return;
   unlink(id);
   link(id);
+}
+
+void SpatialGrid::set_tags(uint32_t id, uint32_t tags) {
+  if (id < proxies_.size() && proxies_[id].alive) proxies_[id].tags = tags;
 }
 
 void SpatialGrid::remove(uint32_t id) {

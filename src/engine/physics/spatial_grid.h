@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math/rect2.h"
@@ -11,24 +10,28 @@ namespace eng {
 // Uniform grid over world space for the broad phase. Each entry (a shape) sits in every cell
 // its box touches, so a query costs what is near it, not what is in the level. Entries larger
 // than a few hundred cells (a floor-wide boundary) go to a short list every query checks.
+// Each entry carries tag bits (its object's collision layer), so a query for a mask passes over
+// what it could never match without looking at its box.
 class SpatialGrid {
  public:
   explicit SpatialGrid(double cell_size = 64.0);
 
-  uint32_t insert(const Rect2& box, uint64_t payload);
+  uint32_t insert(const Rect2& box, uint64_t payload, uint32_t tags = ~0u);
   // Only touches the cell lists when the box crosses into other cells.
   void update(uint32_t proxy, const Rect2& box);
+  void set_tags(uint32_t proxy, uint32_t tags);
   void remove(uint32_t proxy);
   size_t size() const { return alive_; }
 
-  // Calls fn(payload) once for every entry whose box meets `box` (touching counts).
+  // Calls fn(payload) once for every entry whose box meets `box` (touching counts) and whose
+  // tags meet `tag_mask`, in a fixed order: the big entries, then cell by cell, row by row.
   template <class Fn>
-  void query(const Rect2& box, Fn&& fn) {
+  void query(const Rect2& box, Fn&& fn, uint32_t tag_mask = ~0u) {
     if (!finite_box(box)) return;
     next_stamp();
     auto visit = [&](uint32_t id) {
       Proxy& p = proxies_[id];
-      if (p.stamp == stamp_) return;
+      if ((p.tags & tag_mask) == 0 || p.stamp == stamp_) return;
       p.stamp = stamp_;
       if (touches(p.box, box)) fn(p.payload);
     };
@@ -42,9 +45,9 @@ class SpatialGrid {
     }
     for (int y = r.y0; y <= r.y1; ++y)
       for (int x = r.x0; x <= r.x1; ++x) {
-        auto it = cells_.find(key(x, y));
-        if (it == cells_.end()) continue;
-        for (uint32_t id : it->second)
+        const uint32_t c = find_cell(key(x, y));
+        if (c == kNoCell) continue;
+        for (uint32_t id : lists_[c])
           visit(id);
       }
   }
@@ -63,9 +66,14 @@ class SpatialGrid {
     Range cells;
     uint64_t payload = 0;
     uint32_t stamp = 0;
+    uint32_t tags = ~0u;
     bool big = false;
     bool alive = false;
   };
+
+  static constexpr uint32_t kNoCell = ~0u;
+  // Cell coordinates stay within ±1e9, so this key names no cell.
+  static constexpr uint64_t kEmptyKey = 0x8000000080000000ull;
 
   static bool finite_box(const Rect2& b);
   static bool touches(const Rect2& a, const Rect2& b) {
@@ -73,13 +81,31 @@ class SpatialGrid {
            a.position.y <= b.position.y + b.size.y && b.position.y <= a.position.y + a.size.y;
   }
   static uint64_t key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
+  static size_t slot_of(uint64_t k, size_t table_mask) {
+    return size_t((k * 0x9E3779B97F4A7C15ull) >> 32) & table_mask;
+  }
   Range range_of(const Rect2& b) const;
+  int cell_of(double v) const;
   void next_stamp();
   void link(uint32_t id);
   void unlink(uint32_t id);
+  // The list of a cell, or kNoCell; cells are never forgotten once made.
+  uint32_t find_cell(uint64_t k) const {
+    if (table_keys_.empty()) return kNoCell;
+    const size_t mask = table_keys_.size() - 1;
+    for (size_t i = slot_of(k, mask);; i = (i + 1) & mask) {
+      if (table_keys_[i] == k) return table_lists_[i];
+      if (table_keys_[i] == kEmptyKey) return kNoCell;
+    }
+  }
+  uint32_t make_cell(uint64_t k);
+  void grow_table();
 
   double inv_cell_;
-  std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
+  // Open addressing, power-of-two size, at most half full: cell key → index into lists_.
+  std::vector<uint64_t> table_keys_;
+  std::vector<uint32_t> table_lists_;
+  std::vector<std::vector<uint32_t>> lists_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> big_;

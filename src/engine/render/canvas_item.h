@@ -14,6 +14,8 @@ class CanvasItem : public Node {
  public:
   using Node::Node;
 
+  const CanvasItem* as_canvas_item() const final { return this; }
+
   bool visible = true;
   Color modulate{1, 1, 1, 1};
   Color self_modulate{1, 1, 1, 1};
