@@ -59,6 +59,7 @@ PhysicsId PhysicsWorld::create(BodyKind kind, const Transform2& xform, void* use
   o->kind = kind;
   o->user = user;
   o->xform = finite(xform) ? xform : Transform2{};
+  mark_changed(*o);
   const PhysicsId id = o->id;
   slots_[slot] = std::move(o);
   if (kind == BodyKind::Area) areas_.push_back(slot);  // serials grow, so this stays sorted
@@ -119,7 +120,14 @@ void PhysicsWorld::set_sync_source(PhysicsId id, PhysicsSyncSource* source) {
   if (Object* o = get(id)) o->sync = source;
 }
 
+void PhysicsWorld::mark_changed(Object& o) {
+  if (o.changed_in == generation_) return;
+  o.changed_in = generation_;
+  changed_.push_back(o.id);
+}
+
 void PhysicsWorld::place_shape(Object& o, ShapeSlot& s) {
+  mark_changed(o);
   s.world.build(s.local_core, s.local_radius, o.xform * s.local);
   grid_.update(s.proxy, s.world.aabb);
 }
@@ -131,6 +139,7 @@ void PhysicsWorld::refresh_shapes(Object& o) {
 
 void PhysicsWorld::translate_object(Object& o, Vec2 d) {
   if (d == Vec2{}) return;
+  mark_changed(o);
   o.xform.origin += d;
   for (ShapeSlot& s : o.shapes) {
     if (!s.alive) continue;
@@ -177,12 +186,16 @@ Vec2 PhysicsWorld::position(PhysicsId id) const {
 void PhysicsWorld::set_collision_layer(PhysicsId id, uint32_t layer) {
   Object* o = get(id);
   if (!o) return;
+  mark_changed(*o);
   o->layer = layer;
   for (const ShapeSlot& s : o->shapes)
     if (s.alive) grid_.set_tags(s.proxy, layer);
 }
 void PhysicsWorld::set_collision_mask(PhysicsId id, uint32_t mask) {
-  if (Object* o = get(id)) o->mask = mask;
+  if (Object* o = get(id)) {
+    mark_changed(*o);
+    o->mask = mask;
+  }
 }
 uint32_t PhysicsWorld::collision_layer(PhysicsId id) const {
   const Object* o = get(id);
@@ -194,7 +207,10 @@ uint32_t PhysicsWorld::collision_mask(PhysicsId id) const {
 }
 
 void PhysicsWorld::set_collision_enabled(PhysicsId id, bool on) {
-  if (Object* o = get(id)) o->collision_enabled = on;
+  if (Object* o = get(id)) {
+    mark_changed(*o);
+    o->collision_enabled = on;
+  }
 }
 void PhysicsWorld::set_collision_enabled_deferred(PhysicsId id, bool on) {
   if (get(id)) pending_.push_back({Switch::Collision, id, -1, on});
@@ -214,6 +230,7 @@ int PhysicsWorld::add_shape(PhysicsId id, const Shape& shape, const Transform2& 
   while (index < o->shapes.size() && o->shapes[index].alive)
     ++index;
   if (index == o->shapes.size()) o->shapes.emplace_back();
+  mark_changed(*o);
   ShapeSlot& s = o->shapes[index];
   s = ShapeSlot{};
   s.shape = shape;
@@ -231,6 +248,7 @@ void PhysicsWorld::remove_shape(PhysicsId id, int shape) {
   Object* o = get(id);
   ShapeSlot* s = shape_slot(o, shape);
   if (!s) return;
+  mark_changed(*o);
   grid_.remove(s->proxy);
   s->alive = false;
   std::erase_if(pending_, [&](const Pending& p) { return p.id == id && p.shape == shape; });
@@ -256,7 +274,11 @@ void PhysicsWorld::set_shape_transform(PhysicsId id, int shape, const Transform2
 }
 
 void PhysicsWorld::set_shape_disabled(PhysicsId id, int shape, bool disabled) {
-  if (ShapeSlot* s = shape_slot(get(id), shape)) s->disabled = disabled;
+  Object* o = get(id);
+  if (ShapeSlot* s = shape_slot(o, shape)) {
+    mark_changed(*o);
+    s->disabled = disabled;
+  }
 }
 void PhysicsWorld::set_shape_disabled_deferred(PhysicsId id, int shape, bool disabled) {
   if (shape_slot(get(id), shape)) pending_.push_back({Switch::ShapeDisabled, id, shape, disabled});
@@ -275,7 +297,10 @@ size_t PhysicsWorld::shape_count(PhysicsId id) const {
 // --- areas ------------------------------------------------------------------------------------
 
 void PhysicsWorld::set_monitoring(PhysicsId area, bool on) {
-  if (Object* o = get(area)) o->monitoring = on;
+  if (Object* o = get(area)) {
+    mark_changed(*o);
+    o->monitoring = on;
+  }
 }
 void PhysicsWorld::set_monitoring_deferred(PhysicsId area, bool on) {
   if (get(area)) pending_.push_back({Switch::Monitoring, area, -1, on});
@@ -285,7 +310,10 @@ bool PhysicsWorld::monitoring(PhysicsId area) const {
   return o && o->kind == BodyKind::Area && o->monitoring;
 }
 void PhysicsWorld::set_monitorable(PhysicsId area, bool on) {
-  if (Object* o = get(area)) o->monitorable = on;
+  if (Object* o = get(area)) {
+    mark_changed(*o);
+    o->monitorable = on;
+  }
 }
 void PhysicsWorld::set_monitorable_deferred(PhysicsId area, bool on) {
   if (get(area)) pending_.push_back({Switch::Monitorable, area, -1, on});
@@ -295,7 +323,10 @@ bool PhysicsWorld::monitorable(PhysicsId area) const {
   return o && o->kind == BodyKind::Area && o->monitorable;
 }
 void PhysicsWorld::set_excluded_body(PhysicsId area, PhysicsId body) {
-  if (Object* o = get(area)) o->excluded = body;
+  if (Object* o = get(area)) {
+    mark_changed(*o);
+    o->excluded = body;
+  }
 }
 PhysicsId PhysicsWorld::excluded_body(PhysicsId area) const {
   const Object* o = get(area);
@@ -604,6 +635,7 @@ void PhysicsWorld::deliver_events() {
 void PhysicsWorld::apply(const Pending& p) {
   Object* o = get(p.id);
   if (!o) return;
+  mark_changed(*o);
   switch (p.what) {
     case Switch::Monitoring:
       o->monitoring = p.value;
@@ -637,32 +669,88 @@ bool PhysicsWorld::detects(const Object& area, const Object& other, int shape) c
   return s.alive && !s.disabled;
 }
 
+// Everything the area detects now: a search of the grid around each of its shapes.
+void PhysicsWorld::find_inside(Object& a) {
+  ++mark_;
+  a.searches_cells = true;
+  for (const ShapeSlot& s : a.shapes) {
+    if (!s.alive || s.disabled) continue;
+    a.searches_cells = a.searches_cells && grid_.searches_cells(s.world.aabb);
+    grid_.query(
+        s.world.aabb,
+        [&](uint64_t p) {
+          Object* o = slots_[uint32_t(p >> 32)].get();
+          const int shape = int(uint32_t(p));
+          if (!o || o->mark == mark_ || !detects(a, *o, shape)) return;
+          if (!overlap(s.world, o->shapes[size_t(shape)].world)) return;
+          o->mark = mark_;
+          found_.push_back({o->serial, o->id});
+        },
+        a.mask);
+  }
+}
+
+// Whether find_inside() can be replaced by looking at what changed: the area itself is as it
+// was at its last search, and each of its shapes was searched cell by cell (a search over too
+// many cells goes through every entry instead, with rules of its own).
+bool PhysicsWorld::unchanged_area(const Object& a) const {
+  return a.changed_in != generation_ && a.ever_computed && a.searches_cells;
+}
+
+// The same set as find_inside() for an area that has not changed since the last pass: what
+// did not change either is inside exactly as it was, and only what changed is looked at again,
+// with the grid's own test (boxes that touch, finite boxes only).
+void PhysicsWorld::find_inside_again(Object& a) {
+  for (const Inside& in : a.current) {
+    const Object* o = get(in.id);
+    if (o && o->changed_in != generation_) found_.push_back(in);
+  }
+  ++mark_;
+  for (const ShapeSlot& s : a.shapes) {
+    if (!s.alive || s.disabled || !SpatialGrid::finite_box(s.world.aabb)) continue;
+    for (const Moved& m : moved_) {
+      if (!layers_meet(m.layer, a.mask) || !SpatialGrid::touches(m.box, s.world.aabb)) continue;
+      Object* o = slots_[m.slot].get();
+      if (o->mark == mark_ || !detects(a, *o, m.shape)) continue;
+      if (!overlap(s.world, o->shapes[size_t(m.shape)].world)) continue;
+      o->mark = mark_;
+      found_.push_back({o->serial, o->id});
+    }
+  }
+}
+
+void PhysicsWorld::gather_moved() {
+  moved_.clear();
+  for (PhysicsId id : changed_) {
+    const Object* o = get(id);
+    if (!o) continue;
+    for (size_t k = 0; k < o->shapes.size(); ++k) {
+      const ShapeSlot& s = o->shapes[k];
+      if (!s.alive || s.disabled || !SpatialGrid::finite_box(s.world.aabb)) continue;
+      moved_.push_back({s.world.aabb, o->layer, id.slot, int(k)});
+    }
+  }
+}
+
 void PhysicsWorld::compute_overlaps() {
   // Walls and other static bodies were synced at the start of the step (and after any event
   // handler); re-reading their many shapes again here would cost a fifth of a race's time.
   sync_transforms(false);
+  // Most areas of a level (zones, lines, carpets) stay put: for those only what moved or
+  // switched since the last pass can have come in or gone out.
+  gather_moved();
   for (uint32_t slot : areas_) {
     Object& a = *slots_[slot];
     found_.clear();
     if (a.monitoring && a.collision_enabled) {
-      ++mark_;
-      for (const ShapeSlot& s : a.shapes) {
-        if (!s.alive || s.disabled) continue;
-        grid_.query(
-            s.world.aabb,
-            [&](uint64_t p) {
-              Object* o = slots_[uint32_t(p >> 32)].get();
-              const int shape = int(uint32_t(p));
-              if (!o || o->mark == mark_ || !detects(a, *o, shape)) return;
-              if (!overlap(s.world, o->shapes[size_t(shape)].world)) return;
-              o->mark = mark_;
-              found_.push_back({o->serial, o->id});
-            },
-            a.mask);
-      }
+      if (unchanged_area(a))
+        find_inside_again(a);
+      else
+        find_inside(a);
       std::sort(found_.begin(), found_.end(),
                 [](const Inside& x, const Inside& y) { return x.serial < y.serial; });
     }
+    a.ever_computed = true;
     // Both lists are in creation order: walk them together. Leaving comes before entering,
     // so an area that swaps one neighbour for another ends with the new one.
     size_t i = 0, j = 0;
@@ -687,6 +775,8 @@ void PhysicsWorld::compute_overlaps() {
     }
     a.current.swap(found_);
   }
+  changed_.clear();
+  ++generation_;
 }
 
 }  // namespace eng

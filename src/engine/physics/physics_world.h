@@ -190,6 +190,9 @@ class PhysicsWorld : public PhysicsStepper {
     bool monitoring = true, monitorable = true;
     PhysicsId excluded;
     uint32_t mark = 0;
+    uint64_t changed_in = 0;      // the overlap pass generation it last changed in
+    bool ever_computed = false;   // an area: has had a pass (its `current` is a pass's result)
+    bool searches_cells = false;  // an area: every shape's grid search walks cells
     std::vector<ShapeSlot> shapes;
     std::vector<Inside> current;  // what the last compute found inside, by serial
     std::vector<PhysicsId> reported_bodies, reported_areas;
@@ -210,6 +213,13 @@ class PhysicsWorld : public PhysicsStepper {
     const Object* obj;
     const WorldShape* shape;
   };
+  // A shape of an object that changed since the last overlap pass.
+  struct Moved {
+    Rect2 box;
+    uint32_t layer;
+    uint32_t slot;
+    int shape;
+  };
 
   Object* get(PhysicsId id) const;
   ShapeSlot* shape_slot(Object* o, int shape) const;
@@ -226,6 +236,13 @@ class PhysicsWorld : public PhysicsStepper {
             const Object** hit);
   void translate_object(Object& o, Vec2 d);
   bool detects(const Object& area, const Object& other, int shape) const;
+  // Whatever changes an object's geometry, layers, switches or shapes marks it for the next
+  // overlap pass.
+  void mark_changed(Object& o);
+  void gather_moved();
+  void find_inside(Object& a);
+  bool unchanged_area(const Object& a) const;
+  void find_inside_again(Object& a);
   bool overlap(const WorldShape& a, const WorldShape& b);
   void apply(const Pending& p);
 
@@ -247,6 +264,9 @@ class PhysicsWorld : public PhysicsStepper {
   std::vector<Vec2> md_;
   std::vector<Candidate> solids_;
   std::vector<Inside> found_;
+  uint64_t generation_ = 1;
+  std::vector<PhysicsId> changed_;  // marked since the last overlap pass, once each
+  std::vector<Moved> moved_;
 };
 
 }  // namespace eng

@@ -7,11 +7,6 @@ namespace eng {
 
 SpatialGrid::SpatialGrid(double cell_size) : inv_cell_(1.0 / std::max(1.0, cell_size)) {}
 
-bool SpatialGrid::finite_box(const Rect2& b) {
-  return std::isfinite(b.position.x) && std::isfinite(b.position.y) && std::isfinite(b.size.x) &&
-         std::isfinite(b.size.y);
-}
-
 // floor(v / cell), clamped to ±1e9 so far-away coordinates keep the index an int; v is finite.
 // Without the library floor call: a race asks this several hundred times a step.
 int SpatialGrid::cell_of(double v) const {
@@ -79,7 +74,7 @@ void SpatialGrid::link(uint32_t id) {
   }
   for (int y = p.cells.y0; y <= p.cells.y1; ++y)
     for (int x = p.cells.x0; x <= p.cells.x1; ++x)
-      lists_[make_cell(key(x, y))].push_back(id);
+      lists_[make_cell(key(x, y))].push_back({id, p.tags});
 }
 
 void SpatialGrid::unlink(uint32_t id) {
@@ -92,7 +87,7 @@ void SpatialGrid::unlink(uint32_t id) {
         const uint32_t c = find_cell(key(x, y));
         if (c == kNoCell) continue;
         auto& v = lists_[c];
-        auto pos = std::find(v.begin(), v.end(), id);
+        auto pos = std::find_if(v.begin(), v.end(), [id](const Entry& e) { return e.id == id; });
         if (pos != v.end()) {
           *pos = v.back();
           v.pop_back();
@@ -133,7 +128,17 @@ void SpatialGrid::update(uint32_t id, const Rect2& box) {
 }
 
 void SpatialGrid::set_tags(uint32_t id, uint32_t tags) {
-  if (id < proxies_.size() && proxies_[id].alive) proxies_[id].tags = tags;
+  if (id >= proxies_.size() || !proxies_[id].alive) return;
+  Proxy& p = proxies_[id];
+  p.tags = tags;
+  if (p.big) return;
+  for (int y = p.cells.y0; y <= p.cells.y1; ++y)
+    for (int x = p.cells.x0; x <= p.cells.x1; ++x) {
+      const uint32_t c = find_cell(key(x, y));
+      if (c == kNoCell) continue;
+      for (Entry& e : lists_[c])
+        if (e.id == id) e.tags = tags;
+    }
 }
 
 void SpatialGrid::remove(uint32_t id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +23,21 @@ class SpatialGrid {
   void set_tags(uint32_t proxy, uint32_t tags);
   void remove(uint32_t proxy);
   size_t size() const { return alive_; }
+
+  // Whether query(box) walks the cells under the box (a finite box over not too many cells)
+  // rather than every entry.
+  bool searches_cells(const Rect2& box) const {
+    return !finite_box(box) || range_of(box).count() <= kMaxQueryCells;
+  }
+  static bool finite_box(const Rect2& b) {
+    return std::isfinite(b.position.x) && std::isfinite(b.position.y) && std::isfinite(b.size.x) &&
+           std::isfinite(b.size.y);
+  }
+  // The grid's meeting test: touching boxes meet.
+  static bool touches(const Rect2& a, const Rect2& b) {
+    return a.position.x <= b.position.x + b.size.x && b.position.x <= a.position.x + a.size.x &&
+           a.position.y <= b.position.y + b.size.y && b.position.y <= a.position.y + a.size.y;
+  }
 
   // Calls fn(payload) once for every entry whose box meets `box` (touching counts) and whose
   // tags meet `tag_mask`, in a fixed order: the big entries, then cell by cell, row by row.
@@ -47,8 +63,8 @@ class SpatialGrid {
       for (int x = r.x0; x <= r.x1; ++x) {
         const uint32_t c = find_cell(key(x, y));
         if (c == kNoCell) continue;
-        for (uint32_t id : lists_[c])
-          visit(id);
+        for (const Entry& e : lists_[c])
+          if (e.tags & tag_mask) visit(e.id);
       }
   }
 
@@ -71,15 +87,17 @@ class SpatialGrid {
     bool alive = false;
   };
 
+  // A cell's entry carries its proxy's tags, so a query skips what its mask cannot meet
+  // without reading the proxy.
+  struct Entry {
+    uint32_t id;
+    uint32_t tags;
+  };
+
   static constexpr uint32_t kNoCell = ~0u;
   // Cell coordinates stay within ±1e9, so this key names no cell.
   static constexpr uint64_t kEmptyKey = 0x8000000080000000ull;
 
-  static bool finite_box(const Rect2& b);
-  static bool touches(const Rect2& a, const Rect2& b) {
-    return a.position.x <= b.position.x + b.size.x && b.position.x <= a.position.x + a.size.x &&
-           a.position.y <= b.position.y + b.size.y && b.position.y <= a.position.y + a.size.y;
-  }
   static uint64_t key(int x, int y) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(y); }
   static size_t slot_of(uint64_t k, size_t table_mask) {
     return size_t((k * 0x9E3779B97F4A7C15ull) >> 32) & table_mask;
@@ -105,7 +123,7 @@ class SpatialGrid {
   // Open addressing, power-of-two size, at most half full: cell key → index into lists_.
   std::vector<uint64_t> table_keys_;
   std::vector<uint32_t> table_lists_;
-  std::vector<std::vector<uint32_t>> lists_;
+  std::vector<std::vector<Entry>> lists_;
   std::vector<Proxy> proxies_;
   std::vector<uint32_t> free_;
   std::vector<uint32_t> big_;
