@@ -103,12 +103,20 @@ void SceneTree::rebuild_order() {
   order_dirty_ = false;
 }
 
+// Whether the entry's node is still alive and inside the tree: while the tree's structure has not
+// changed since the order was built, every node in it is (a node is only ever freed or taken out
+// through its parent, which marks the structure changed), so the life token is not asked. Inside
+// an unpaused tree every node can process.
+bool SceneTree::still_there(const Entry& e) const {
+  return !order_dirty_ || (!e.watch.expired() && e.node->is_inside_tree());
+}
+
 void SceneTree::process_pass(double dt) {
   if (order_dirty_) rebuild_order();
   const size_t n = process_order_.size();
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = process_order_[i];
-    if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
+    if (!still_there(e) || (paused_ && !e.node->can_process())) continue;
     e.node->_process(dt);
   }
 }
@@ -118,7 +126,7 @@ void SceneTree::physics_pass(double dt) {
   const size_t n = physics_order_.size();
   for (size_t i = 0; i < n; ++i) {
     const Entry& e = physics_order_[i];
-    if (e.watch.expired() || !e.node->is_inside_tree() || !e.node->can_process()) continue;
+    if (!still_there(e) || (paused_ && !e.node->can_process())) continue;
     e.node->_physics_process(dt);
   }
 }

@@ -119,6 +119,7 @@ class SceneTree {
     Node* node;
     LifeWatch watch;
   };
+  bool still_there(const Entry& e) const;
   struct Deferred {
     LifeWatch watch;
     bool owned;

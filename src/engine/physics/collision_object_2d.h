@@ -68,8 +68,8 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
   void build_chain();
   Transform2 global_xform() const;
   // global_xform(), made again only when a pose of the chain changed since it was last made;
-  // the poses are read in the world's current sync pass.
-  const Transform2& current_xform();
+  // the poses are read in the world's current sync pass. `remade` tells which.
+  const Transform2& current_xform(bool* remade = nullptr);
   void attach(CollisionShape2D* shape);
   void detach(CollisionShape2D* shape);
   void sync_shape(CollisionShape2D* shape);

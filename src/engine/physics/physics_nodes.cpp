@@ -100,17 +100,25 @@ Transform2 CollisionObject2D::global_xform() const {
   return t;
 }
 
-const Transform2& CollisionObject2D::current_xform() {
+const Transform2& CollisionObject2D::current_xform(bool* remade) {
+  if (remade) *remade = true;
   if (chain_cacheable_) {
     bool moved = !chain_cached_;
     const uint64_t pass = world_->sync_pass();
-    for (size_t i = 0; i < chain_.size(); ++i) {
-      const uint64_t v = chain_[i].node2d->pose_version(pass);
-      if (v == chain_versions_[i]) continue;
-      chain_versions_[i] = v;
+    // Local copies: the nodes asked include this one, so the compiler must not reload.
+    const Link* links = chain_.data();
+    uint64_t* versions = chain_versions_.data();
+    const size_t count = chain_.size();
+    for (size_t i = 0; i < count; ++i) {
+      const uint64_t v = links[i].node2d->pose_version(pass);
+      if (v == versions[i]) continue;
+      versions[i] = v;
       moved = true;
     }
-    if (!moved) return chain_xform_;
+    if (!moved) {
+      if (remade) *remade = false;
+      return chain_xform_;
+    }
     chain_cached_ = true;
   }
   chain_xform_ = global_xform();
@@ -158,8 +166,11 @@ void CollisionObject2D::_exit_tree() {
 
 void CollisionObject2D::sync_physics() {
   if (!world_) return;
-  const Transform2& t = current_xform();
-  if (!same(t, synced_xform_)) {
+  // A transform made before was compared with synced_xform_ then (and the world was told, or
+  // it was the same): asking again would find the same answer, or refuse it again (NaN).
+  bool remade = false;
+  const Transform2& t = current_xform(&remade);
+  if (remade && !same(t, synced_xform_)) {
     synced_xform_ = t;
     world_->set_transform(id_, t);
   }

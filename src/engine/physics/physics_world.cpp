@@ -51,6 +51,7 @@ PhysicsId PhysicsWorld::create(BodyKind kind, const Transform2& xform, void* use
   } else {
     slot = uint32_t(slots_.size());
     slots_.emplace_back();
+    syncs_.emplace_back();
     generations_.push_back(0);
   }
   auto o = std::make_unique<Object>();
@@ -61,6 +62,7 @@ PhysicsId PhysicsWorld::create(BodyKind kind, const Transform2& xform, void* use
   o->xform = finite(xform) ? xform : Transform2{};
   mark_changed(*o);
   const PhysicsId id = o->id;
+  syncs_[slot] = {nullptr, kind};
   slots_[slot] = std::move(o);
   if (kind == BodyKind::Area) areas_.push_back(slot);  // serials grow, so this stays sorted
   ++object_count_;
@@ -92,6 +94,7 @@ void PhysicsWorld::remove(PhysicsId id) {
   if (gone_is_area) std::erase(areas_, id.slot);
   ++generations_[id.slot];
   slots_[id.slot].reset();  // its queued events now name nothing and are skipped
+  syncs_[id.slot] = {};
   free_slots_.push_back(id.slot);
   --object_count_;
 
@@ -117,7 +120,7 @@ void PhysicsWorld::set_user(PhysicsId id, void* user) {
 }
 
 void PhysicsWorld::set_sync_source(PhysicsId id, PhysicsSyncSource* source) {
-  if (Object* o = get(id)) o->sync = source;
+  if (get(id)) syncs_[id.slot].source = source;
 }
 
 void PhysicsWorld::mark_changed(Object& o) {
@@ -596,9 +599,9 @@ uint64_t PhysicsWorld::begin_sync_pass() {
 
 void PhysicsWorld::sync_transforms(bool with_static) {
   begin_sync_pass();
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    Object* o = slots_[i].get();
-    if (o && o->sync && (with_static || o->kind != BodyKind::Static)) o->sync->sync_physics();
+  for (size_t i = 0; i < syncs_.size(); ++i) {
+    const SyncSlot& s = syncs_[i];
+    if (s.source && (with_static || s.kind != BodyKind::Static)) s.source->sync_physics();
   }
 }
 

@@ -183,7 +183,6 @@ class PhysicsWorld : public PhysicsStepper {
     uint64_t serial = 0;
     BodyKind kind = BodyKind::Static;
     void* user = nullptr;
-    PhysicsSyncSource* sync = nullptr;
     Transform2 xform;
     uint32_t layer = 1, mask = 1;
     bool collision_enabled = true;
@@ -247,6 +246,12 @@ class PhysicsWorld : public PhysicsStepper {
   void apply(const Pending& p);
 
   std::vector<std::unique_ptr<Object>> slots_;
+  // Each slot's sync source and kind side by side, so a sync pass reads no object.
+  struct SyncSlot {
+    PhysicsSyncSource* source = nullptr;
+    BodyKind kind = BodyKind::Static;
+  };
+  std::vector<SyncSlot> syncs_;
   std::vector<uint32_t> generations_;
   std::vector<uint32_t> free_slots_;
   std::vector<uint32_t> areas_;  // area slots in creation order
