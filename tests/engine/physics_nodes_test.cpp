@@ -11,6 +11,7 @@
 #include "engine/physics/collision_shape_2d.h"
 #include "engine/physics/kinematic_body_2d.h"
 #include "engine/physics/static_body_2d.h"
+#include "engine/render/canvas_item.h"
 
 namespace eng {
 namespace {
@@ -230,6 +231,95 @@ TEST(PhysicsNodes, LayerChangesAndShapesAddedLaterAreSeen) {
   opp->remove_child(opp->child(0));
   s.frames(2);
   EXPECT_THAT(s.log, ElementsAre("+Zone Opponent", "-Zone Opponent"));
+}
+
+// A canvas item whose transform is not made of Node2D fields: what hangs under it cannot be
+// followed by its writes and must be read at every step.
+struct Shifter : CanvasItem {
+  using CanvasItem::CanvasItem;
+  Vec2 offset;
+  Transform2 get_transform() const override {
+    Transform2 t;
+    t.origin = offset;
+    return t;
+  }
+};
+
+// The world sees every write a body's place is made of, at the next step: its own fields, an
+// ancestor's, its shape's, a node's between it and its shape, its layer, and a transform that is
+// not made of fields at all. The body starts at (100, 0), 100 px right of a zone at the origin
+// (for the layer case: inside, on a layer the zone does not see); one write brings it in.
+TEST(PhysicsNodes, EveryWriteThatPlacesABodyIsSeenAtTheNextStep) {
+  struct Built {
+    Node2D* top;         // at (50, 0)
+    Shifter* shifter;    // under the top, in its own case only
+    StaticBody2D* body;  // at (50, 0) under the top (or the shifter)
+    Node2D* between;     // between the body and its shape
+    CollisionShape2D* shape;
+  };
+  struct Case {
+    const char* name;
+    bool starts_on_hidden_layer;
+    void (*write)(Built&);
+    bool shifted = false;
+  };
+  const Case cases[] = {
+      {"the body's position", false,
+       [](Built& b) {
+         b.body->position = {-50, 0};
+       }},
+      {"the body's position, added to", false,
+       [](Built& b) {
+         b.body->position += {-100, 0};
+       }},
+      {"an ancestor's position", false,
+       [](Built& b) {
+         b.top->position = {-50, 0};
+       }},
+      {"an ancestor's scale", false,
+       [](Built& b) {
+         b.top->scale = {-1, 1};
+       }},
+      {"an ancestor's rotation", false, [](Built& b) { b.top->rotation = 3.14159265358979; }},
+      {"the shape's position", false,
+       [](Built& b) {
+         b.shape->position = {-100, 0};
+       }},
+      {"a node's between body and shape", false,
+       [](Built& b) {
+         b.between->position = {-100, 0};
+       }},
+      {"a canvas item's own transform", false,
+       [](Built& b) {
+         b.shifter->offset = {-100, 0};
+       },
+       true},
+      {"the body's layer", true, [](Built& b) { b.body->collision_layer = layer_bit(6); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    s.world.set_sync_audit(true);
+    Area2D* zone = s.area(s.root, "Zone", {0, 0});
+    zone->collision_mask = layer_bit(6);
+    Built b{};
+    b.top = s.root->add<Node2D>("Top");
+    b.top->position = {50, 0};
+    Node* above = b.top;
+    if (c.shifted) above = b.shifter = b.top->add<Shifter>("Shifter");
+    b.body = above->add<StaticBody2D>("Body");
+    b.body->position = c.starts_on_hidden_layer ? Vec2{-50, 0} : Vec2{50, 0};
+    b.body->collision_layer = c.starts_on_hidden_layer ? layer_bit(0) : layer_bit(6);
+    b.between = b.body->add<Node2D>("Between");
+    b.shape = b.between->add<CollisionShape2D>("Shape", Shape::circle(4));
+    s.frames(2);
+    ASSERT_THAT(s.log, IsEmpty());
+    c.write(b);
+    s.frames(2);
+    EXPECT_THAT(s.log, ElementsAre("+Zone Body"));
+    // Every sync point also asked every other object: none had anything new to say.
+    EXPECT_EQ(s.world.sync_audit_misses(), 0u);
+  }
 }
 
 TEST(PhysicsNodes, TestMoveFindsTheChairEightPixelsAway) {

@@ -219,12 +219,32 @@ TEST_P(RaceDigest, SeededRaceRunsAsRecorded) {
   EXPECT_EQ(got.race, want.race) << "the race ran differently from the recorded one";
 }
 
+// The physics world syncs only the objects whose fields were written since its last sync
+// point. With the audit on it asks every object at every point as well: over a whole race in
+// each home, none may have had a change that no write announced, and the race is the same.
+class RaceSyncAudit : public RaceDigest {};
+
+TEST_P(RaceSyncAudit, NoObjectChangesUnannounced) {
+  const Recorded want = GetParam();
+  world.set_sync_audit(true);
+  const Result got = race(want);
+  EXPECT_EQ(world.sync_audit_misses(), 0u);
+  if (maps_digest(want.track) == want.maps) {
+    EXPECT_EQ(got.race, want.race);
+  }
+}
+
 std::string race_name(const ::testing::TestParamInfo<Recorded>& info) {
   return "Home" + std::to_string(info.param.track) + "_difficulty" +
          std::to_string(info.param.difficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHomeAndDifficulty, RaceDigest, ::testing::ValuesIn(kRecorded),
+                         race_name);
+// One difficulty per home, a different one in each.
+INSTANTIATE_TEST_SUITE_P(EveryHome, RaceSyncAudit,
+                         ::testing::Values(kRecorded[0], kRecorded[5], kRecorded[10], kRecorded[15],
+                                           kRecorded[16]),
                          race_name);
 
 }  // namespace

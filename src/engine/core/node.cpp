@@ -10,6 +10,10 @@ namespace eng {
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
+  destroy_children();
+}
+
+void Node::destroy_children() {
   // Children go first so that a child's exit handlers still see a live parent.
   while (!children_.empty())
     children_.pop_back();

@@ -91,6 +91,11 @@ class Node {
   // Back and window-close requests, parents before children.
   virtual void _os_request(OsRequest /*request*/) {}
 
+ protected:
+  // Destroys the children, last first. A subclass whose children may still use its own parts
+  // while they go calls it from its destructor.
+  void destroy_children();
+
  private:
   friend class SceneTree;
   void propagate_enter(SceneTree* tree);

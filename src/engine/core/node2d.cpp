@@ -1,5 +1,7 @@
 #include "engine/core/node2d.h"
 
+#include <algorithm>
+
 namespace eng {
 
 bool CanvasItem::is_visible_in_tree() const {
@@ -17,6 +19,17 @@ Transform2 CanvasItem::get_global_transform() const {
     t = ci->get_transform() * t;
   }
   return t;
+}
+
+void Node2D::add_pose_follower(PoseFollower* f) {
+  if (!followers_) followers_ = std::make_unique<std::vector<PoseFollower*>>();
+  followers_->push_back(f);
+}
+
+void Node2D::remove_pose_follower(PoseFollower* f) {
+  if (!followers_) return;
+  auto it = std::find(followers_->begin(), followers_->end(), f);
+  if (it != followers_->end()) followers_->erase(it);
 }
 
 void Node2D::set_global_position(Vec2 p) {

@@ -2,7 +2,10 @@
 
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+#include "engine/core/watched.h"
 #include "engine/render/canvas_item.h"
 
 namespace eng {
@@ -21,15 +24,39 @@ struct Pose2D {
   static uint64_t bits(double v) { return std::bit_cast<uint64_t>(v); }
 };
 
+class Node2D;
+
+// Something that must hear when a node's position, rotation or scale is written (the physics
+// object whose transform is made from the node's). It must not write a pose itself.
+class PoseFollower {
+ public:
+  virtual ~PoseFollower() = default;
+  virtual void pose_written(const Node2D& node) = 0;
+};
+
 // A canvas item with a position, rotation and scale. Setting a position teleports.
 // Scaling a node scales its sprites, shapes and areas; speeds are the game's own business.
+// The three fields tell the node's followers whenever they are written; they are written whole
+// (a component alone cannot be assigned).
 class Node2D : public CanvasItem {
  public:
   using CanvasItem::CanvasItem;
+  // The children go while this node's pose and followers are still whole.
+  ~Node2D() override { destroy_children(); }
 
-  Vec2 position;
-  double rotation = 0.0;
-  Vec2 scale{1, 1};
+  WatchedVec2<Node2D> position{this, {}};
+  WatchedValue<double, Node2D> rotation{this, 0.0};
+  WatchedVec2<Node2D> scale{this, {1, 1}};
+
+  // Called by the three fields.
+  void field_written() {
+    if (followers_)
+      for (PoseFollower* f : *followers_)
+        f->pose_written(*this);
+  }
+  // A follower is told until it stops following; it stops before it dies.
+  void add_pose_follower(PoseFollower* f);
+  void remove_pose_follower(PoseFollower* f);
 
   // Final: the physics sync reads these three fields and nothing else.
   Transform2 get_transform() const final { return Transform2::make(position, rotation, scale); }
@@ -50,24 +77,8 @@ class Node2D : public CanvasItem {
   Vec2 to_local(Vec2 global) const { return get_global_transform().xform_inv(global); }
   Vec2 to_global(Vec2 local) const { return get_global_transform().xform(local); }
 
-  // A count that grows whenever the pose differs from the one seen at the last look. It looks
-  // at most once per `pass`: a caller promises that no pose changes within a pass and takes a
-  // new one otherwise, so a node that many collision objects hang under is read once per sync.
-  uint64_t pose_version(uint64_t pass) const {
-    if (seen_pass_ != pass) {
-      seen_pass_ = pass;
-      if (!pose_is(seen_pose_)) {
-        seen_pose_ = pose();
-        ++pose_version_;
-      }
-    }
-    return pose_version_;
-  }
-
  private:
-  mutable Pose2D seen_pose_;
-  mutable uint64_t seen_pass_ = 0;
-  mutable uint64_t pose_version_ = 0;
+  std::unique_ptr<std::vector<PoseFollower*>> followers_;
 };
 
 }  // namespace eng

@@ -42,6 +42,7 @@ class Area2D : public CollisionObject2D {
   void sync_physics() override;
 
  protected:
+  bool synced_every_point() const override;
   void registered() override;
   void unregistering() override;
 

@@ -21,15 +21,22 @@ PhysicsWorld* physics_world_of(const Node* node);
 
 // A node with an object in the tree's physics world. The object exists while the node is in
 // the tree; its transform follows the node's global transform (a scaled parent scales the
-// shapes) and its layer and mask follow the fields below, read at every step.
+// shapes) and its layer and mask follow the fields below, at every sync point of a step.
 // Leaving the tree reports the node as leaving every area it was inside, while it is still
 // alive, except when a whole scene is torn down.
-class CollisionObject2D : public Node2D, public PhysicsSyncSource {
+//
+// The object follows the poses of the nodes its transform is made of (itself, its ancestors,
+// its shapes) and its layer fields: a write of any of them asks the world to sync it at the
+// next sync point, and an object nothing was written for is not looked at. What cannot be
+// followed (a canvas item that is not a Node2D in the chain) is synced at every point.
+class CollisionObject2D : public Node2D, public PhysicsSyncSource, private PoseFollower {
  public:
   ~CollisionObject2D() override;
 
-  uint32_t collision_layer = 1;
-  uint32_t collision_mask = 1;
+  WatchedValue<uint32_t, CollisionObject2D> collision_layer{this, 1};
+  WatchedValue<uint32_t, CollisionObject2D> collision_mask{this, 1};
+  // Called by the layer fields (the pose fields tell Node2D::field_written).
+  void field_written() { sync_due(); }
 
   PhysicsId physics_id() const { return id_; }
   PhysicsWorld* world() const { return world_; }
@@ -54,6 +61,11 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
 
  protected:
   CollisionObject2D(std::string name, BodyKind kind);
+  // Asks the world to sync this object at its next sync point.
+  void sync_due();
+  // Whether the world must sync this object at every sync point whatever was written.
+  virtual bool synced_every_point() const { return false; }
+  void update_sync_always();
   // After the object was created in the world, before the node's shapes join it.
   virtual void registered() {}
   // Before the object leaves the world.
@@ -65,26 +77,40 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
     const CanvasItem* item;
     const Node2D* node2d;  // the same item when it is a Node2D: its fields are read directly
   };
+  // Shape nodes (and the nodes between them and this object) tell this one.
+  struct ShapeFollower : PoseFollower {
+    explicit ShapeFollower(CollisionObject2D& o) : object(o) {}
+    void pose_written(const Node2D&) override;
+    CollisionObject2D& object;
+  };
+  void pose_written(const Node2D& node) override;
   void build_chain();
+  void drop_chain();
   Transform2 global_xform() const;
-  // global_xform(), made again only when a pose of the chain changed since it was last made;
-  // the poses are read in the world's current sync pass. `remade` tells which.
+  // global_xform(), made again only when a pose of the chain was written since it was last
+  // made (always for a chain that cannot be followed). `remade` tells which.
   const Transform2& current_xform(bool* remade = nullptr);
+  void sync_layers_and_shapes();
   void attach(CollisionShape2D* shape);
   void detach(CollisionShape2D* shape);
   void sync_shape(CollisionShape2D* shape);
+  // The Node2Ds between the shape and this object, the shape first; false when one of them
+  // is another kind of canvas item.
+  bool shape_path(const CollisionShape2D* shape, std::vector<Node2D*>& out) const;
 
   BodyKind kind_;
   PhysicsWorld* world_ = nullptr;
   PhysicsId id_;
   bool collision_enabled_ = true;
   std::vector<Link> chain_;  // this node and its canvas-item ancestors, nearest first
-  // The pose versions of the chain when current_xform() last made its transform. Only a chain
-  // of Node2Ds is cached: another canvas item's transform is not made of fields alone.
-  std::vector<uint64_t> chain_versions_;
+  // The transform current_xform() last made. Only a chain of Node2Ds is followed: another
+  // canvas item's transform is not made of fields alone.
   Transform2 chain_xform_;
-  bool chain_cacheable_ = false;
-  bool chain_cached_ = false;
+  bool chain_followed_ = false;
+  bool chain_written_ = true;   // a pose of the chain was written since chain_xform_ was made
+  bool shapes_written_ = true;  // a shape's pose (or one above it) was written since the last look
+  bool shapes_followed_ = true;
+  ShapeFollower shape_follower_{*this};
   // What the world was last told, so an unchanged node costs no calls into the world.
   Transform2 synced_xform_;
   uint32_t synced_layer_ = 0, synced_mask_ = 0;
@@ -95,6 +121,7 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource {
     int index;           // in the world object
     bool direct;         // right under this object: its local transform is made of its pose alone
     Pose2D synced_pose;  // a direct shape's pose when synced_local_ was last checked
+    std::vector<Node2D*> path;  // the nodes it follows: the shape and any Node2D above it
   };
   std::vector<ShapeLink> shapes_;
 };

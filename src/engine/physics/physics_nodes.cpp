@@ -67,20 +67,52 @@ CollisionObject2D::~CollisionObject2D() {
     world_->set_sync_source(id_, nullptr);
     world_->remove(id_);
   }
+  drop_chain();
+  for (ShapeLink& l : shapes_)
+    for (Node2D* n : l.path)
+      n->remove_pose_follower(&shape_follower_);
+}
+
+void CollisionObject2D::pose_written(const Node2D&) {
+  chain_written_ = true;
+  sync_due();
+}
+
+void CollisionObject2D::ShapeFollower::pose_written(const Node2D&) {
+  object.shapes_written_ = true;
+  object.sync_due();
+}
+
+void CollisionObject2D::sync_due() {
+  if (world_) world_->mark_sync_due(id_);
+}
+
+void CollisionObject2D::update_sync_always() {
+  if (world_)
+    world_->set_sync_always(id_, !chain_followed_ || !shapes_followed_ || synced_every_point());
 }
 
 void CollisionObject2D::build_chain() {
-  chain_.clear();
-  chain_cacheable_ = true;
-  for (const Node* n = this; n; n = n->parent()) {
+  drop_chain();
+  chain_followed_ = true;
+  for (Node* n = this; n; n = n->parent()) {
     const CanvasItem* ci = n->as_canvas_item();
     if (!ci) break;  // a canvas layer or plain node starts a new space
-    const auto* n2d = dynamic_cast<const Node2D*>(n);
+    auto* n2d = dynamic_cast<Node2D*>(n);
     chain_.push_back({ci, n2d});
-    chain_cacheable_ = chain_cacheable_ && n2d;
+    if (n2d)
+      n2d->add_pose_follower(this);
+    else
+      chain_followed_ = false;
   }
-  chain_versions_.assign(chain_.size(), 0);
-  chain_cached_ = false;
+  chain_written_ = true;
+}
+
+void CollisionObject2D::drop_chain() {
+  for (const Link& l : chain_)
+    if (l.node2d) const_cast<Node2D*>(l.node2d)->remove_pose_follower(this);
+  chain_.clear();
+  chain_written_ = true;
 }
 
 Transform2 CollisionObject2D::global_xform() const {
@@ -101,27 +133,13 @@ Transform2 CollisionObject2D::global_xform() const {
 }
 
 const Transform2& CollisionObject2D::current_xform(bool* remade) {
-  if (remade) *remade = true;
-  if (chain_cacheable_) {
-    bool moved = !chain_cached_;
-    const uint64_t pass = world_->sync_pass();
-    // Local copies: the nodes asked include this one, so the compiler must not reload.
-    const Link* links = chain_.data();
-    uint64_t* versions = chain_versions_.data();
-    const size_t count = chain_.size();
-    for (size_t i = 0; i < count; ++i) {
-      const uint64_t v = links[i].node2d->pose_version(pass);
-      if (v == versions[i]) continue;
-      versions[i] = v;
-      moved = true;
-    }
-    if (!moved) {
-      if (remade) *remade = false;
-      return chain_xform_;
-    }
-    chain_cached_ = true;
+  if (chain_followed_ && !chain_written_) {
+    if (remade) *remade = false;
+    return chain_xform_;
   }
+  if (remade) *remade = true;
   chain_xform_ = global_xform();
+  chain_written_ = false;
   return chain_xform_;
 }
 
@@ -137,7 +155,6 @@ void CollisionObject2D::_enter_tree() {
   }
   if (!world_->has_event_handler()) world_->set_event_handler(deliver_to_nodes);
   build_chain();
-  world_->begin_sync_pass();  // the scene may have moved since the last pass
   synced_xform_ = current_xform();
   synced_layer_ = collision_layer;
   synced_mask_ = collision_mask;
@@ -147,6 +164,7 @@ void CollisionObject2D::_enter_tree() {
   world_->set_collision_enabled(id_, collision_enabled_);
   world_->set_sync_source(id_, this);
   registered();
+  update_sync_always();
 }
 
 void CollisionObject2D::_exit_tree() {
@@ -159,8 +177,7 @@ void CollisionObject2D::_exit_tree() {
   const PhysicsId id = id_;
   world_ = nullptr;
   id_ = {};
-  chain_.clear();
-  chain_cached_ = false;
+  drop_chain();
   w->remove(id);  // the areas it was inside hear it leave now, while it is alive
 }
 
@@ -174,16 +191,23 @@ void CollisionObject2D::sync_physics() {
     synced_xform_ = t;
     world_->set_transform(id_, t);
   }
+  sync_layers_and_shapes();
+}
+
+void CollisionObject2D::sync_layers_and_shapes() {
   if (collision_layer != synced_layer_ || collision_mask != synced_mask_) {
     synced_layer_ = collision_layer;
     synced_mask_ = collision_mask;
     world_->set_collision_layer(id_, collision_layer);
     world_->set_collision_mask(id_, collision_mask);
   }
+  // No pose of a shape (nor of a node between it and this object) written: each shape's
+  // transform is the one synced_local_ was last found equal to.
+  if (shapes_followed_ && !shapes_written_) return;
+  shapes_written_ = false;
   for (ShapeLink& l : shapes_) {
     if (l.index < 0) continue;
     if (l.direct) {
-      // Unchanged fields make the transform synced_local_ was last found equal to.
       if (l.shape->pose_is(l.synced_pose)) continue;
       l.synced_pose = l.shape->pose();
     }
@@ -194,7 +218,6 @@ void CollisionObject2D::sync_physics() {
 void CollisionObject2D::force_update_transform() {
   if (!world_) return;
   // The world may have moved the body itself since the last sync: tell it the node's truth.
-  world_->begin_sync_pass();
   synced_xform_ = current_xform();
   world_->set_transform(id_, synced_xform_);
   sync_physics();
@@ -226,15 +249,41 @@ Transform2 relative_xform(const CollisionShape2D* shape, const Node* object) {
 }
 }  // namespace
 
+bool CollisionObject2D::shape_path(const CollisionShape2D* shape, std::vector<Node2D*>& out) const {
+  out.push_back(const_cast<CollisionShape2D*>(shape));
+  bool followed = true;
+  for (Node* n = shape->parent(); n && n != this; n = n->parent()) {
+    if (!n->as_canvas_item()) continue;  // no transform of its own
+    if (auto* n2d = dynamic_cast<Node2D*>(n))
+      out.push_back(n2d);
+    else
+      followed = false;
+  }
+  return followed;
+}
+
 void CollisionObject2D::attach(CollisionShape2D* shape) {
   if (!world_) return;
   shape->synced_local_ = relative_xform(shape, this);
   shape->index_ = world_->add_shape(id_, shape->shape_, shape->synced_local_, shape->disabled_);
-  shapes_.push_back({shape, shape->index_, shape->parent() == this, shape->pose()});
+  std::vector<Node2D*> path;
+  if (!shape_path(shape, path)) {
+    shapes_followed_ = false;
+    update_sync_always();
+  }
+  for (Node2D* n : path)
+    n->add_pose_follower(&shape_follower_);
+  shapes_.push_back(
+      {shape, shape->index_, shape->parent() == this, shape->pose(), std::move(path)});
 }
 
 void CollisionObject2D::detach(CollisionShape2D* shape) {
-  std::erase_if(shapes_, [shape](const ShapeLink& l) { return l.shape == shape; });
+  std::erase_if(shapes_, [&](const ShapeLink& l) {
+    if (l.shape != shape) return false;
+    for (Node2D* n : l.path)
+      n->remove_pose_follower(&shape_follower_);
+    return true;
+  });
   if (world_ && shape->index_ >= 0) {
     shape->disabled_ = world_->shape_disabled(id_, shape->index_);
     world_->remove_shape(id_, shape->index_);
@@ -357,6 +406,11 @@ void Area2D::unregistering() {
   monitorable_ = world()->monitorable(physics_id());
 }
 
+bool Area2D::synced_every_point() const {
+  // The excluded body's death and its joining the world are not written anywhere followed.
+  return excluded_ != nullptr;
+}
+
 void Area2D::sync_physics() {
   CollisionObject2D::sync_physics();
   if (!is_registered()) return;
@@ -396,6 +450,7 @@ void Area2D::set_monitorable_deferred(bool on) {
 void Area2D::exclude_body(CollisionObject2D* body) {
   excluded_ = body;
   excluded_watch_ = body ? body->watch() : LifeWatch{};
+  update_sync_always();
   if (is_registered())
     world()->set_excluded_body(physics_id(), body ? body->physics_id() : PhysicsId{});
 }

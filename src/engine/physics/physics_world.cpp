@@ -94,6 +94,7 @@ void PhysicsWorld::remove(PhysicsId id) {
   if (gone_is_area) std::erase(areas_, id.slot);
   ++generations_[id.slot];
   slots_[id.slot].reset();  // its queued events now name nothing and are skipped
+  if (syncs_[id.slot].always) std::erase(always_, id.slot);
   syncs_[id.slot] = {};
   free_slots_.push_back(id.slot);
   --object_count_;
@@ -120,7 +121,9 @@ void PhysicsWorld::set_user(PhysicsId id, void* user) {
 }
 
 void PhysicsWorld::set_sync_source(PhysicsId id, PhysicsSyncSource* source) {
-  if (get(id)) syncs_[id.slot].source = source;
+  if (!get(id)) return;
+  syncs_[id.slot].source = source;
+  if (source) mark_sync_due(id);
 }
 
 void PhysicsWorld::mark_changed(Object& o) {
@@ -143,6 +146,7 @@ void PhysicsWorld::refresh_shapes(Object& o) {
 void PhysicsWorld::translate_object(Object& o, Vec2 d) {
   if (d == Vec2{}) return;
   mark_changed(o);
+  ++mutations_;
   o.xform.origin += d;
   for (ShapeSlot& s : o.shapes) {
     if (!s.alive) continue;
@@ -166,6 +170,7 @@ void PhysicsWorld::set_transform(PhysicsId id, const Transform2& xform) {
     return;
   }
   o->xform = xform;
+  ++mutations_;
   refresh_shapes(*o);
 }
 
@@ -190,6 +195,7 @@ void PhysicsWorld::set_collision_layer(PhysicsId id, uint32_t layer) {
   Object* o = get(id);
   if (!o) return;
   mark_changed(*o);
+  ++mutations_;
   o->layer = layer;
   for (const ShapeSlot& s : o->shapes)
     if (s.alive) grid_.set_tags(s.proxy, layer);
@@ -197,6 +203,7 @@ void PhysicsWorld::set_collision_layer(PhysicsId id, uint32_t layer) {
 void PhysicsWorld::set_collision_mask(PhysicsId id, uint32_t mask) {
   if (Object* o = get(id)) {
     mark_changed(*o);
+    ++mutations_;
     o->mask = mask;
   }
 }
@@ -272,6 +279,7 @@ void PhysicsWorld::set_shape_transform(PhysicsId id, int shape, const Transform2
   ShapeSlot* s = shape_slot(o, shape);
   if (!s || !finite(local)) return;
   if (local.x == s->local.x && local.y == s->local.y && local.origin == s->local.origin) return;
+  ++mutations_;
   s->local = local;
   place_shape(*o, *s);
 }
@@ -328,6 +336,7 @@ bool PhysicsWorld::monitorable(PhysicsId area) const {
 void PhysicsWorld::set_excluded_body(PhysicsId area, PhysicsId body) {
   if (Object* o = get(area)) {
     mark_changed(*o);
+    ++mutations_;
     o->excluded = body;
   }
 }
@@ -591,18 +600,66 @@ std::vector<PhysicsId> PhysicsWorld::intersect_shape(const Shape& shape, const T
 
 // --- step -------------------------------------------------------------------------------------
 
-uint64_t PhysicsWorld::begin_sync_pass() {
-  static uint64_t last = 0;
-  sync_pass_ = ++last;
-  return sync_pass_;
+void PhysicsWorld::mark_sync_due(PhysicsId id) {
+  if (!get(id)) return;
+  SyncSlot& s = syncs_[id.slot];
+  if (s.due) return;
+  s.due = true;
+  due_.push_back(id.slot);
+}
+
+void PhysicsWorld::set_sync_always(PhysicsId id, bool always) {
+  if (!get(id)) return;
+  SyncSlot& s = syncs_[id.slot];
+  if (s.always == always) return;
+  s.always = always;
+  if (always)
+    always_.push_back(id.slot);
+  else
+    std::erase(always_, id.slot);
 }
 
 void PhysicsWorld::sync_transforms(bool with_static) {
-  begin_sync_pass();
-  for (size_t i = 0; i < syncs_.size(); ++i) {
-    const SyncSlot& s = syncs_[i];
-    if (s.source && (with_static || s.kind != BodyKind::Static)) s.source->sync_physics();
+  auto takes = [with_static](const SyncSlot& s) {
+    return s.source && (with_static || s.kind != BodyKind::Static);
+  };
+  picked_.clear();
+  auto pick = [&](uint32_t slot) {
+    SyncSlot& s = syncs_[slot];
+    if (s.picked || !takes(s)) return;
+    s.picked = true;
+    picked_.push_back(slot);
+  };
+  size_t kept = 0;
+  for (uint32_t slot : due_) {
+    SyncSlot& s = syncs_[slot];
+    if (!s.due) continue;  // its object was removed
+    if (takes(s)) {
+      s.due = false;
+      pick(slot);
+    } else {
+      due_[kept++] = slot;  // a static body waits for the next sync point that takes it
+    }
   }
+  due_.resize(kept);
+  for (uint32_t slot : always_)
+    pick(slot);
+  // The same order as asking every source: the world changes in the same sequence.
+  std::sort(picked_.begin(), picked_.end());
+  if (sync_audit_) {
+    for (uint32_t slot = 0; slot < syncs_.size(); ++slot) {
+      SyncSlot& s = syncs_[slot];
+      if (!takes(s)) continue;
+      const uint64_t before = mutations_;
+      s.source->sync_physics();
+      if (!s.picked && mutations_ != before) ++sync_audit_misses_;
+    }
+  } else {
+    for (uint32_t slot : picked_)
+      if (syncs_[slot].source) syncs_[slot].source->sync_physics();
+  }
+  for (uint32_t slot : picked_)
+    syncs_[slot].picked = false;
 }
 
 void PhysicsWorld::deliver_events() {

@@ -54,7 +54,8 @@ struct QueryFilter {
 
 // Lets an owner (a scene node) push its current transform into the world at the sync points
 // (the start of each step and before overlaps are computed). Must not add or remove objects,
-// nor move anything: all the sources of one pass read the same still scene.
+// nor move anything. A source is asked only when it said something changed (mark_sync_due) or
+// asked to be asked every time (set_sync_always).
 class PhysicsSyncSource {
  public:
   virtual ~PhysicsSyncSource() = default;
@@ -86,6 +87,15 @@ class PhysicsWorld : public PhysicsStepper {
   void* user(PhysicsId id) const;
   void set_user(PhysicsId id, void* user);
   void set_sync_source(PhysicsId id, PhysicsSyncSource* source);
+  // The object's source is asked at the next sync point of its kind (once, however often this
+  // is called).
+  void mark_sync_due(PhysicsId id);
+  // The object's source is asked at every sync point of its kind.
+  void set_sync_always(PhysicsId id, bool always);
+  // Checking: every sync point also asks every other source, and counts those whose answer
+  // changed the world (a change nothing marked, which a sync point would otherwise miss).
+  void set_sync_audit(bool on) { sync_audit_ = on; }
+  uint64_t sync_audit_misses() const { return sync_audit_misses_; }
 
   // Teleports: no sweep. Non-finite transforms are refused with a message.
   void set_transform(PhysicsId id, const Transform2& xform);
@@ -156,12 +166,10 @@ class PhysicsWorld : public PhysicsStepper {
   void set_teardown(bool on) override { teardown_ = on; }
   bool teardown() const { return teardown_; }
   size_t queued_events() const { return queue_.size(); }
-  // Asks every sync source for its current transform (static bodies only when asked).
+  // Asks the sync sources that are due (or always asked) for their current transforms, in
+  // creation-slot order; static bodies only when asked. A source nothing was marked for
+  // would change nothing, so the world ends as if every source had been asked.
   void sync_transforms(bool with_static = true);
-  // Numbers the pass of reads that begins now: unique across all worlds, so what a node
-  // memoised in another pass is never taken for this one. Sync sources read sync_pass().
-  uint64_t begin_sync_pass();
-  uint64_t sync_pass() const { return sync_pass_; }
 
  private:
   struct ShapeSlot {
@@ -250,8 +258,14 @@ class PhysicsWorld : public PhysicsStepper {
   struct SyncSlot {
     PhysicsSyncSource* source = nullptr;
     BodyKind kind = BodyKind::Static;
+    bool due = false;
+    bool always = false;
+    bool picked = false;  // in this sync point's list
   };
   std::vector<SyncSlot> syncs_;
+  std::vector<uint32_t> due_;     // slots marked due, each once
+  std::vector<uint32_t> always_;  // slots asked at every sync point
+  std::vector<uint32_t> picked_;  // this sync point's slots
   std::vector<uint32_t> generations_;
   std::vector<uint32_t> free_slots_;
   std::vector<uint32_t> areas_;  // area slots in creation order
@@ -264,7 +278,9 @@ class PhysicsWorld : public PhysicsStepper {
   EventHandler handler_;
   bool teardown_ = false;
   bool delivering_ = false;
-  uint64_t sync_pass_ = 0;
+  bool sync_audit_ = false;
+  uint64_t sync_audit_misses_ = 0;
+  uint64_t mutations_ = 0;  // changes a sync made to objects (counted for the audit)
   // Scratch space reused between calls so a step does not allocate.
   std::vector<Vec2> md_;
   std::vector<Candidate> solids_;

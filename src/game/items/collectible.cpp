@@ -119,7 +119,8 @@ void PickupBase::_ready() {
     Pickup->body_entered.connect(this, [this](eng::Node* b) { _on_Pickup_body_entered(b); });
   if (animationPlayer)
     animationPlayer->bind_property("look_y", [this](const eng::AnimValue& v) {
-      if (look && std::holds_alternative<double>(v)) look->position.y = std::get<double>(v);
+      if (look && std::holds_alternative<double>(v))
+        look->position = eng::Vec2{look->position.x, std::get<double>(v)};
     });
 }
 

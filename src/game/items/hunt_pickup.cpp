@@ -93,7 +93,7 @@ eng::Color random_pickup_colour() {
 void add_bob(eng::AnimationPlayer& player, eng::Node2D& look) {
   player.add_animation("float", bob_animation(kBobHeight, kBobPeriod));
   player.bind_property("look_y", [&look](const eng::AnimValue& v) {
-    if (const double* y = std::get_if<double>(&v)) look.position.y = *y;
+    if (const double* y = std::get_if<double>(&v)) look.position = eng::Vec2{look.position.x, *y};
   });
   player.autoplay = "float";
 }

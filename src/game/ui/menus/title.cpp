@@ -434,7 +434,8 @@ void Title::animate_walkers(double delta) {
   const double t = std::fmod(walk_time_, period) / period;
   const bool back = t >= 0.5;
   const double u = back ? 1.0 - (t - 0.5) * 2.0 : t * 2.0;
-  Player_move->position.x = std::round(kWalkFrom + (kWalkTo - kWalkFrom) * u);
+  Player_move->position =
+      eng::Vec2{std::round(kWalkFrom + (kWalkTo - kWalkFrom) * u), Player_move->position.y};
   const int step = int(walk_time_ * 8) % 4;
   Player_move->frame =
       art::racer_frame(art::FrameKind::Walk, back ? art::Facing::Left : art::Facing::Right, step);
