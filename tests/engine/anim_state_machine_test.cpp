@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "engine/anim/state_machine.h"
 
 namespace eng {
@@ -100,6 +104,59 @@ TEST_F(StateMachineTest, ZeroVectorKeepsTheLastChoiceAndTiesKeepTheCurrentOne) {
   sm.set_blend_position("Idle", kUp);
   sm.set_blend_position("Idle", down_right);
   EXPECT_EQ(sm.blend_choice("Idle"), 0);
+}
+
+// The rule by angles, made for every point: nearest by angle, one within 1e-9 rad of the best
+// is as near; the current choice stays while it is as near as the best, else the first of the
+// nearest wins.
+int chosen_by_angles(const std::vector<Vec2>& points, int current, Vec2 v) {
+  int best = -1;
+  double best_angle = 0, current_angle = -1;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const double a = std::abs(std::atan2(points[i].cross(v), points[i].dot(v)));
+    if (int(i) == current) current_angle = a;
+    if (best < 0 || a < best_angle - 1e-9) {
+      best = int(i);
+      best_angle = a;
+    }
+  }
+  return current_angle >= 0 && current_angle <= best_angle + 1e-9 ? current : best;
+}
+
+// The machine settles most choices without making every angle; it must choose as the angles do,
+// above all in near ties: vectors on and just beside the line halfway between two points (by
+// less than, about and more than the tie), and points nearly parallel to each other.
+TEST(StateMachine, ChoosesAsTheAnglesDoInNearTies) {
+  std::vector<Vec2> points;
+  for (int k = 0; k < 8; ++k)
+    points.push_back(Vec2{std::cos(k * M_PI / 4), std::sin(k * M_PI / 4)} * (1 + k % 3));
+  points.push_back(Vec2{std::cos(1e-9), std::sin(1e-9)} * 2.0);  // beside point 0 by the tie
+  points.push_back(Vec2{std::cos(3e-9), std::sin(3e-9)});
+  AnimationLibrary lib;
+  lib.add("a");
+  AnimationStateMachine sm{&lib};
+  sm.add_blend_space("Walk");
+  for (Vec2 p : points)
+    sm.add_blend_point("Walk", p, "a");
+
+  std::vector<double> angles;
+  for (int k = 0; k < 16; ++k)
+    for (double off : {0.0, 1e-12, -1e-12, 5e-10, -5e-10, 1e-9, -1e-9, 1.5e-9, -1.5e-9, 2e-9, -2e-9,
+                       4e-9, 1e-7, -1e-7, 1e-3})
+      angles.push_back(k * M_PI / 8 + off);
+  uint64_t state = 12345;  // and a spread of others, in a fixed order
+  for (int i = 0; i < 400; ++i) {
+    state = state * 6364136223846793005ull + 1442695040888963407ull;
+    angles.push_back(double(state >> 11) / double(1ull << 53) * 2 * M_PI);
+  }
+  int current = 0;
+  for (double a : angles)
+    for (double len : {1.0, 1e-6, 3e5}) {
+      const Vec2 v = Vec2{std::cos(a), std::sin(a)} * len;
+      current = chosen_by_angles(points, current, v);
+      sm.set_blend_position("Walk", v);
+      ASSERT_EQ(sm.blend_choice("Walk"), current) << "angle " << a << " length " << len;
+    }
 }
 
 TEST_F(StateMachineTest, TravelToTheCurrentStateNeverRestartsIt) {

@@ -66,16 +66,76 @@ bool AnimationStateMachine::add_blend_point(std::string_view state, Vec2 positio
   return true;
 }
 
+namespace {
+
+// The angle between a blend point and the blend vector, made only when a comparison needs it.
+// Most comparisons are settled by the cosines: the angle falls at least as fast as the cosine
+// rises (|d acos / d cos| >= 1), so cosines further apart than a margin order the angles the
+// same way, and by more than the tie when they differ by more than it; the margin covers the
+// rounding of both the cosine and the angle many times over. Only a near tie makes the angle.
+struct Direction {
+  Vec2 p;
+  double cosine;
+  double angle = -1.0;
+  double exact(Vec2 v) {
+    if (angle < 0.0) angle = std::abs(std::atan2(p.cross(v), p.dot(v)));
+    return angle;
+  }
+};
+constexpr double kCosineMargin = 1e-12;
+
+// angle(a) < angle(b) - tie
+bool clearly_nearer(Direction& a, Direction& b, Vec2 v) {
+  if (a.cosine > b.cosine + kAngleTie + kCosineMargin) return true;
+  if (a.cosine < b.cosine - kCosineMargin) return false;
+  return a.exact(v) < b.exact(v) - kAngleTie;
+}
+
+// angle(a) <= angle(b) + tie
+bool about_as_near(Direction& a, Direction& b, Vec2 v) {
+  if (a.cosine > b.cosine + kCosineMargin) return true;
+  if (a.cosine < b.cosine - kAngleTie - kCosineMargin) return false;
+  return a.exact(v) <= b.exact(v) + kAngleTie;
+}
+
+}  // namespace
+
+// The nearest point by angle, the first of equally near ones; the current choice stays while
+// it is as near as the best.
 int AnimationStateMachine::choose(const State& s, Vec2 v) {
   if (s.points.empty()) return -1;
   if (!(v.length_squared() > 0.0) || !std::isfinite(v.x) || !std::isfinite(v.y))
     return s.choice >= 0 ? s.choice : 0;
+  const double v_len = v.length();
+  int best = -1, current = -1;
+  Direction best_dir{}, current_dir{};
+  for (size_t i = 0; i < s.points.size(); ++i) {
+    const Vec2 p = s.points[i].position;
+    if (p.length_squared() == 0.0) continue;  // a point at the centre has no direction
+    Direction d{p, p.dot(v) / (p.length() * v_len)};
+    if (!std::isfinite(d.cosine)) return choose_by_angles(s, v);  // lengths beyond squaring
+    if (int(i) == s.choice) {
+      current = int(i);
+      current_dir = d;
+    }
+    if (best < 0 || clearly_nearer(d, best_dir, v)) {
+      best = int(i);
+      best_dir = d;
+    }
+  }
+  if (best < 0) return s.choice >= 0 ? s.choice : 0;
+  if (current >= 0 && (current == best || about_as_near(current_dir, best_dir, v))) return s.choice;
+  return best;
+}
+
+// choose() with every angle made.
+int AnimationStateMachine::choose_by_angles(const State& s, Vec2 v) {
   int best = -1;
   double best_angle = 0.0;
   double current_angle = -1.0;
   for (size_t i = 0; i < s.points.size(); ++i) {
     const Vec2 p = s.points[i].position;
-    if (p.length_squared() == 0.0) continue;  // a point at the centre has no direction
+    if (p.length_squared() == 0.0) continue;
     const double angle = std::abs(std::atan2(p.cross(v), p.dot(v)));
     if (int(i) == s.choice) current_angle = angle;
     if (best < 0 || angle < best_angle - kAngleTie) {

@@ -78,6 +78,7 @@ class AnimationStateMachine {
   State* find(std::string_view name);
   const State* find(std::string_view name) const;
   static int choose(const State& s, Vec2 v);
+  static int choose_by_angles(const State& s, Vec2 v);
   void restart(const State& s);
 
   const AnimationLibrary* library_ = nullptr;

@@ -87,6 +87,30 @@ void RaceProgress::serve(RaceMode race_mode, const RacerPosition& position_of,
   if (const auto pos = position_of(id)) serve_racer(id, *pos, report);
 }
 
+// A step moves the tracker pathStep × len along the path, so no nearer to its target in a
+// straight line. While the tracker is farther than that many steps and `step` more, the test of
+// each of those steps passes whatever the point: their unit offsets are added up exactly as the
+// loop adds them, but their points are not made. Skipped steps stay clear of the end of the path
+// and of the parking rule, and the last step before the test that can fail is made in full, so
+// the tracker's segment ends as the loop leaves it (it depends on the last offset only).
+int RaceProgress::skip_far_steps(Tracker& t, double distance, double len, size_t i, int n) const {
+  constexpr double kMargin = 1e-3;  // px, far beyond the rounding of the points
+  const double per_step = pathStep * len * (1.0 + 1e-9);
+  if (!(per_step > 0.0)) return 0;
+  const double sure = (distance - step - kMargin) / per_step;
+  if (!(sure >= 2.0)) return 0;
+  const int most = std::min(int(std::min(sure, 1e9)) - 1, kMaxCatchUpSteps - n - 1);
+  int skipped = 0;
+  while (skipped < most) {
+    const double u = t.unit + pathStep;
+    if (u > 1.0 || (u >= kParkAt && !_roundStarted[i]) || !(u * len > 0.0) || !(u * len < len))
+      break;
+    t.unit = u;
+    ++skipped;
+  }
+  return skipped;
+}
+
 void RaceProgress::serve_racer(int id, eng::Vec2 racer_global, const Report& report) {
   const size_t i = size_t(id - 1);
   Tracker& t = trackers_[i];
@@ -94,10 +118,12 @@ void RaceProgress::serve_racer(int id, eng::Vec2 racer_global, const Report& rep
   const auto& pts = path_->curve.get_baked_points();
   const auto& dist = path_->curve.get_baked_distances();
   eng::Vec2 at = point_at(t.unit, t.seg, pts, dist);
+  const double len = dist.empty() ? 0.0 : dist.back();
   int n = 0;
   // Squared distances: the same test as "more than `step` away", without a root per step.
   while ((at - target).length_squared() > step * step && !roundEndReached[i] &&
          n < kMaxCatchUpSteps) {
+    n += skip_far_steps(t, std::sqrt((at - target).length_squared()), len, i, n);
     double u = t.unit + pathStep;
     if (u > 1.0) u -= std::floor(u);  // past the end wraps to the start, as the tracker does
     if (u >= kParkAt && !_roundStarted[i]) {

@@ -63,6 +63,7 @@ class RaceProgress {
     size_t seg = 0;  // baked segment of the last position, so a step costs no search
   };
   eng::Vec2 position_at(Tracker& t) const;
+  int skip_far_steps(Tracker& t, double distance, double len, size_t i, int n) const;
   void serve_racer(int id, eng::Vec2 racer_global, const Report& report);
 
   eng::Path2D* path_ = nullptr;
