@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -117,6 +118,74 @@ TEST_F(Progress, GoingBackOverTheLineInTheFirstHalfRunsRoundWithoutParking) {
   EXPECT_EQ(progress.p1Laps(), 1);
   walk(1590, 1620);
   EXPECT_NEAR(last_p1(), 1.0 + 20.0 / 1600.0, 0.002);
+}
+
+// A tracker far behind its racer skips making the points it surely does not need: it must still
+// end on the very unit offset, after the very number of steps, as one that makes every point,
+// whether the racer jumped a little, round corners, past the end of the path or onto the park.
+TEST_F(Progress, ALongCatchUpEndsWhereAStepByStepOneDoes) {
+  const auto& curve = path.curve;
+  const double len = curve.get_baked_length();
+  double unit = 0;
+  bool round_started = true, parked = false;
+  // Every step made, as the tracker did before it learned to skip.
+  auto step_by_step = [&](Vec2 racer) {
+    const Vec2 target = curve.get_closest_point(racer);
+    Vec2 p = curve.interpolate_baked(unit * len, false);
+    int n = 0;
+    while ((p - target).length_squared() > 1.0 && !parked && n < 10000) {
+      double u = unit + game::RaceProgress::pathStep;
+      if (u > 1.0) u -= std::floor(u);
+      if (u >= game::RaceProgress::kParkAt && !round_started) {
+        parked = true;
+        u = 1.0;
+      }
+      unit = u;
+      p = curve.interpolate_baked(u * len, false);
+      ++n;
+    }
+    return n;
+  };
+  progress.new_lap(1);
+  int steps = -1;
+  auto serve_racer_1 = [&](double offset) {
+    at[1] = path.position_at_offset_global(offset);
+    steps = -1;
+    for (int f = 0; f < 7; ++f)
+      progress.serve(
+          game::RaceMode::Race,
+          [&](int id) -> std::optional<Vec2> {
+            return id == 1 ? std::optional(at[1]) : std::nullopt;
+          },
+          [&](int id, double) {
+            if (id == 1) steps = progress.last_steps();
+          });
+  };
+  for (double offset : {3.0, 5.0, 300.0, 399.0, 401.0, 790.0, 791.5, 1200.0}) {
+    SCOPED_TRACE(offset);
+    serve_racer_1(offset);
+    EXPECT_EQ(steps, step_by_step(path.position_at_offset_global(offset)));
+    EXPECT_EQ(progress.unit_offset(1), unit);
+  }
+  progress.reset_round_started(1);  // past the mid line: the end of the path parks it
+  round_started = false;
+  for (double offset : {1500.0, 1598.0, 1599.9, 30.0}) {
+    SCOPED_TRACE(offset);
+    serve_racer_1(offset);
+    EXPECT_EQ(steps, step_by_step(path.position_at_offset_global(offset)));
+    EXPECT_EQ(progress.unit_offset(1), unit);
+    EXPECT_EQ(progress.roundEndReached[0], parked);
+  }
+  progress.new_lap(1);  // counted: it runs round past the end of the path again
+  parked = false;
+  round_started = true;
+  unit = progress.unit_offset(1);
+  for (double offset : {200.0, 1590.0, 1599.99, 40.0}) {
+    SCOPED_TRACE(offset);
+    serve_racer_1(offset);
+    EXPECT_EQ(steps, step_by_step(path.position_at_offset_global(offset)));
+    EXPECT_EQ(progress.unit_offset(1), unit);
+  }
 }
 
 TEST_F(Progress, EachRacerIsServedOnceEverySevenFrames) {
