@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct Recorded {
   uint64_t race;
   int frames;
 };
+
+// The test's name says which race it is; gtest would print the bytes.
+void PrintTo(const Recorded& r, std::ostream* os) {
+  *os << "Home_Level" << r.track << " at difficulty " << r.difficulty;
+}
 
 // clang-format off
 constexpr std::array<Recorded, 20> kRecorded{{
