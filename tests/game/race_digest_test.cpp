@@ -4,9 +4,10 @@
 // every finish are folded into one digest per race. The digests below were recorded before any
 // engine speed work; a different digest means some race now runs differently.
 //
-// A map or tileset change rightly changes races: the table keeps a digest of the map files it was
-// recorded against, so such a failure says so. Then run with SWIVEL_RECORD_RACE_DIGESTS=1 to
-// print the new table (and look at why the race changed before pasting it).
+// A map or tileset change may rightly change races (or leave them as they were: a hunt's items
+// change no race): the table keeps a digest of the map files it was recorded against, so a race
+// that differs on changed maps says so. Then run with SWIVEL_RECORD_RACE_DIGESTS=1 to print the
+// new table (and look at why the race changed before pasting it).
 
 #include <algorithm>
 #include <array>
@@ -88,26 +89,26 @@ void PrintTo(const Recorded& r, std::ostream* os) {
 
 // clang-format off
 constexpr std::array<Recorded, 20> kRecorded{{
-    {0, 0, 0x2b22c978816b1916ull, 0x15835d0d3d19fbdaull, 8123},
-    {0, 1, 0x2b22c978816b1916ull, 0xf25f6dc495f11eacull, 7174},
-    {0, 2, 0x2b22c978816b1916ull, 0x973e172408505d91ull, 6535},
-    {0, 3, 0x2b22c978816b1916ull, 0x51acef4bd9662054ull, 6550},
-    {1, 0, 0x26866b972a3c6ef4ull, 0x520f02bd13800a59ull, 7047},
-    {1, 1, 0x26866b972a3c6ef4ull, 0xaefa7bd7ece03de3ull, 6602},
-    {1, 2, 0x26866b972a3c6ef4ull, 0x968cfeac9c7eecadull, 5548},
-    {1, 3, 0x26866b972a3c6ef4ull, 0xcf9f58dbef76d95cull, 5648},
-    {2, 0, 0xcd4fa57d6198b25aull, 0x47c1a060c5ed7917ull, 11514},
-    {2, 1, 0xcd4fa57d6198b25aull, 0x53a3c05c5df2f07dull, 10193},
-    {2, 2, 0xcd4fa57d6198b25aull, 0x2f9b99f0ffd05fe9ull, 9727},
-    {2, 3, 0xcd4fa57d6198b25aull, 0x27e6fcc489b72085ull, 11330},
-    {3, 0, 0xd1022fcb4985f860ull, 0x89f659e4211acc4bull, 11001},
-    {3, 1, 0xd1022fcb4985f860ull, 0xcfcb9f29d94006e3ull, 9281},
-    {3, 2, 0xd1022fcb4985f860ull, 0x2cada220ec37cb6eull, 8787},
-    {3, 3, 0xd1022fcb4985f860ull, 0x32ae25df6a7ac973ull, 8892},
-    {4, 0, 0xda71095814fa196full, 0x3ec594f3248cc6f9ull, 14972},
-    {4, 1, 0xda71095814fa196full, 0xc4ea2e167501a764ull, 13022},
-    {4, 2, 0xda71095814fa196full, 0x2a104e3547e880d2ull, 11602},
-    {4, 3, 0xda71095814fa196full, 0x5ef63205dd87f565ull, 11910},
+    {0, 0, 0xacf192fc598300b3ull, 0x15835d0d3d19fbdaull, 8123},
+    {0, 1, 0xacf192fc598300b3ull, 0xf25f6dc495f11eacull, 7174},
+    {0, 2, 0xacf192fc598300b3ull, 0x973e172408505d91ull, 6535},
+    {0, 3, 0xacf192fc598300b3ull, 0x51acef4bd9662054ull, 6550},
+    {1, 0, 0x6c2de8638b490bdfull, 0x520f02bd13800a59ull, 7047},
+    {1, 1, 0x6c2de8638b490bdfull, 0xaefa7bd7ece03de3ull, 6602},
+    {1, 2, 0x6c2de8638b490bdfull, 0x968cfeac9c7eecadull, 5548},
+    {1, 3, 0x6c2de8638b490bdfull, 0xcf9f58dbef76d95cull, 5648},
+    {2, 0, 0x32f8d1afdb77cf49ull, 0x47c1a060c5ed7917ull, 11514},
+    {2, 1, 0x32f8d1afdb77cf49ull, 0x53a3c05c5df2f07dull, 10193},
+    {2, 2, 0x32f8d1afdb77cf49ull, 0x2f9b99f0ffd05fe9ull, 9727},
+    {2, 3, 0x32f8d1afdb77cf49ull, 0x27e6fcc489b72085ull, 11330},
+    {3, 0, 0x4ba02b737b85c52aull, 0x89f659e4211acc4bull, 11001},
+    {3, 1, 0x4ba02b737b85c52aull, 0xcfcb9f29d94006e3ull, 9281},
+    {3, 2, 0x4ba02b737b85c52aull, 0x2cada220ec37cb6eull, 8787},
+    {3, 3, 0x4ba02b737b85c52aull, 0x32ae25df6a7ac973ull, 8892},
+    {4, 0, 0xfaa8c0c9eb180f2full, 0x3ec594f3248cc6f9ull, 14972},
+    {4, 1, 0xfaa8c0c9eb180f2full, 0xc4ea2e167501a764ull, 13022},
+    {4, 2, 0xfaa8c0c9eb180f2full, 0x2a104e3547e880d2ull, 11602},
+    {4, 3, 0xfaa8c0c9eb180f2full, 0x5ef63205dd87f565ull, 11910},
 }};
 // clang-format on
 
@@ -219,10 +220,12 @@ TEST_P(RaceDigest, SeededRaceRunsAsRecorded) {
                 got.frames);
     return;
   }
-  ASSERT_EQ(maps, want.maps) << "the map files of Home_Level" << want.track
-                             << " changed since the race was recorded";
-  EXPECT_EQ(got.frames, want.frames);
-  EXPECT_EQ(got.race, want.race) << "the race ran differently from the recorded one";
+  const char* why = maps == want.maps
+                        ? "the race ran differently from the recorded one"
+                        : "the race ran differently, and the map files of this home changed since "
+                          "it was recorded: if the maps explain it, record the table again";
+  EXPECT_EQ(got.frames, want.frames) << why;
+  EXPECT_EQ(got.race, want.race) << why;
 }
 
 // The physics world syncs only the objects whose fields were written since its last sync
@@ -235,9 +238,7 @@ TEST_P(RaceSyncAudit, NoObjectChangesUnannounced) {
   world.set_sync_audit(true);
   const Result got = race(want);
   EXPECT_EQ(world.sync_audit_misses(), 0u);
-  if (maps_digest(want.track) == want.maps) {
-    EXPECT_EQ(got.race, want.race);
-  }
+  EXPECT_EQ(got.race, want.race);
 }
 
 std::string race_name(const ::testing::TestParamInfo<Recorded>& info) {
