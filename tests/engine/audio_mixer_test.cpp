@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -245,6 +247,90 @@ TEST(Mixer, StopFadesOutWithoutAClick) {
   for (size_t i = 2; i < after.size(); i += 2)
     EXPECT_LE(after[i], after[i - 2] + 1e-6f);
   EXPECT_EQ(after[2 * 300], 0.0f);
+}
+
+// A source that counts how many frames the mixer read from it.
+class CountedSource final : public eng::AudioSource {
+ public:
+  CountedSource(int64_t frames, bool loops) : frames_(frames), loops_(loops) {}
+  int64_t frames() const override { return frames_; }
+  bool loops() const override { return loops_; }
+  void read(int64_t start, int count, float* out) const override {
+    reads += count;
+    for (int i = 0; i < count; ++i)
+      out[2 * i] = out[2 * i + 1] = 0.05f * float((start + i) % 7) / 7.0f;
+  }
+  mutable int64_t reads = 0;
+
+ private:
+  int64_t frames_;
+  bool loops_;
+};
+
+// Without a device the mixer only moves its voices on. Two mixers run the same sounds, one
+// mixing and one advancing: at every step each voice is at the same place, ends and frees on
+// the same frame, and afterwards both sound the same; the advancing one never read a sample.
+TEST(Mixer, AdvanceMovesVoicesOnExactlyAsMixingWithoutMakingSamples) {
+  Mixer mixed, advanced;
+  std::vector<std::shared_ptr<CountedSource>> sources_of_advanced;
+  struct Sound {
+    int64_t frames;
+    bool loops, one_shot;
+    double pitch, volume_db;
+  };
+  const Sound sounds[] = {
+      {700, false, true, 1.0, 0},      {3001, false, false, 1.7, -6}, {997, true, false, 0.6, -3},
+      {5000, false, false, 0.35, -12}, {1500, false, true, 3.1, 0},   {640, true, false, 1.0, -80},
+  };
+  std::vector<std::pair<eng::VoiceId, eng::VoiceId>> ids;
+  auto play = [&](const Sound& s) {
+    auto a = std::make_shared<CountedSource>(s.frames, s.loops);
+    auto b = std::make_shared<CountedSource>(s.frames, s.loops);
+    sources_of_advanced.push_back(b);
+    const PlayParams params{.volume_db = s.volume_db, .pitch = s.pitch};
+    if (s.one_shot)
+      ids.emplace_back(mixed.play_one_shot(a, params), advanced.play_one_shot(b, params));
+    else
+      ids.emplace_back(mixed.play(a, params), advanced.play(b, params));
+  };
+  for (const Sound& s : sounds)
+    play(s);
+
+  // Odd lengths, some across block edges, some shorter than a block.
+  const int chunks[] = {1, 37, 256, 300, 1000, 5, 511, 257, 2048, 800, 3, 1200};
+  std::vector<float> out(2048 * 2);
+  for (int step = 0; step < 36; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    const int n = chunks[size_t(step) % std::size(chunks)];
+    mixed.mix(out.data(), n);
+    advanced.advance(n);
+    if (step == 4) {  // a stop with its fade, a seek, a new pitch and a late sound
+      mixed.stop(ids[1].first);
+      advanced.stop(ids[1].second);
+      mixed.seek(ids[2].first, 0.01);
+      advanced.seek(ids[2].second, 0.01);
+      mixed.set_pitch(ids[3].first, 2.2);
+      advanced.set_pitch(ids[3].second, 2.2);
+      play({2222, false, true, 0.9, 0});
+    }
+    ASSERT_EQ(mixed.frames_mixed(), advanced.frames_mixed());
+    ASSERT_EQ(mixed.active_voices(), advanced.active_voices());
+    for (auto& [a, b] : ids) {
+      ASSERT_EQ(a, b);
+      ASSERT_EQ(mixed.is_playing(a), advanced.is_playing(b));
+      ASSERT_EQ(mixed.position(a), advanced.position(b));
+      ASSERT_EQ(mixed.take_finished(a), advanced.take_finished(b));
+    }
+  }
+  for (const auto& s : sources_of_advanced)
+    EXPECT_EQ(s->reads, 0);
+
+  // What is still playing sounds the same once both mix again (quiet, so the limiter's
+  // memory of what was heard does not matter).
+  const auto a = render(mixed, 600);
+  const auto b = render(advanced, 600);
+  EXPECT_EQ(a, b);
+  EXPECT_GT(*std::max_element(b.begin(), b.end()), 0.0f) << "a looping voice still sounds";
 }
 
 TEST(Voice, KeepsSettingsAcrossPlaysAndPollsItsEnd) {

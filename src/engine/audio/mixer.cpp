@@ -33,7 +33,6 @@ bool valid_loop(const AudioSource& s) {
 Mixer::Mixer() {
   bus_db_.fill(0.0);
   scratch_.reserve(kBlock * 2 * 20);
-  acc_.resize(kBlock * 2);
 }
 
 Mixer& mixer() {
@@ -248,7 +247,7 @@ bool Mixer::render_voice(VoiceState& v, float* acc, int frames) {
   const float g0 = v.gain;
   const float g1 = fading ? g0 * float(v.fade_left - n) / float(std::max(1, v.fade_left)) : target;
 
-  if (n > 0 && (g0 > 0.0f || g1 > 0.0f)) {
+  if (acc && n > 0 && (g0 > 0.0f || g1 > 0.0f)) {
     const int64_t base = int64_t(std::floor(v.pos));
     double p = v.pos - double(base);
     const int need = int(std::floor(p + double(n - 1) * step)) + 2;
@@ -302,39 +301,45 @@ void Mixer::limit(float* buf, int frames) {
   limiter_env_ = env < 1e-9f ? 0.0f : env;
 }
 
+void Mixer::run_voices(float* acc, int frames) {
+  for (uint32_t slot = 0; slot < voices_.size(); ++slot) {
+    VoiceState& v = voices_[slot];
+    if (!v.in_use || !v.playing) continue;
+    if (!render_voice(v, acc, frames)) {
+      v.playing = false;
+      v.finished = true;
+      if (!v.owned) free_slot(slot);
+    }
+  }
+  for (size_t i = 0; i < fading_.size();) {
+    if (render_voice(fading_[i], acc, frames) && fading_[i].fade_left > 0) {
+      ++i;
+    } else {
+      fading_.erase(fading_.begin() + std::ptrdiff_t(i));
+    }
+  }
+}
+
 void Mixer::mix(float* out, int frames) {
   if (frames <= 0) return;
   std::fill(out, out + size_t(frames) * 2, 0.0f);
-  for (int done = 0; done < frames; done += kBlock) {
-    const int n = std::min(kBlock, frames - done);
-    float* acc = out + size_t(done) * 2;
-    for (uint32_t slot = 0; slot < voices_.size(); ++slot) {
-      VoiceState& v = voices_[slot];
-      if (!v.in_use || !v.playing) continue;
-      if (!render_voice(v, acc, n)) {
-        v.playing = false;
-        v.finished = true;
-        if (!v.owned) free_slot(slot);
-      }
-    }
-    for (size_t i = 0; i < fading_.size();) {
-      if (render_voice(fading_[i], acc, n) && fading_[i].fade_left > 0) {
-        ++i;
-      } else {
-        fading_.erase(fading_.begin() + std::ptrdiff_t(i));
-      }
-    }
-  }
+  for (int done = 0; done < frames; done += kBlock)
+    run_voices(out + size_t(done) * 2, std::min(kBlock, frames - done));
   limit(out, frames);
   frames_mixed_ += frames;
 }
 
 void Mixer::advance(int frames) {
-  for (int done = 0; done < frames; done += kBlock) {
-    const int n = std::min(kBlock, frames - done);
-    acc_.resize(size_t(n) * 2);
-    mix(acc_.data(), n);
-  }
+  if (frames <= 0) return;
+  // The same blocks as mix(), so every voice ends, fades and frees on the very frame it would
+  // have; only the samples are not made. Nothing was heard, so the limiter lets go as it does
+  // through silence.
+  for (int done = 0; done < frames; done += kBlock)
+    run_voices(nullptr, std::min(kBlock, frames - done));
+  static const double release_per_frame = -1.0 / (0.12 * kMixRate);
+  limiter_env_ *= float(std::exp(release_per_frame * double(frames)));
+  if (limiter_env_ < 1e-9f) limiter_env_ = 0.0f;
+  frames_mixed_ += frames;
 }
 
 // --- Voice -----------------------------------------------------------------

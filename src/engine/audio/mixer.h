@@ -74,7 +74,8 @@ class Mixer {
   // Renders `frames` interleaved stereo frames into `out` (overwriting it) and moves every
   // voice on. The master output never leaves [-1, 1].
   void mix(float* out, int frames);
-  // Moves every voice on as mix() would, for when there is no device to hear it.
+  // Moves every voice on as mix() would, for when there is no device to hear it: positions,
+  // ends, fades and frees happen on the same frames, without making any sample.
   void advance(int frames);
 
   int active_voices() const;
@@ -103,8 +104,11 @@ class Mixer {
   const VoiceState* find(VoiceId id) const;
   void free_slot(uint32_t slot);
   float target_gain(const VoiceState& v) const;
-  // Adds `frames` frames of `v` into `acc`; returns false once the voice has nothing left.
+  // Adds `frames` frames of `v` into `acc` (or only moves it on, when `acc` is null); returns
+  // false once the voice has nothing left.
   bool render_voice(VoiceState& v, float* acc, int frames);
+  // One block (at most kBlock frames) of every voice, playing and fading.
+  void run_voices(float* acc, int frames);
   void fetch(const VoiceState& v, int64_t first, int count);
   void limit(float* buf, int frames);
 
@@ -113,7 +117,6 @@ class Mixer {
   std::vector<VoiceState> fading_;
   std::array<double, kBusCount> bus_db_{};
   std::vector<float> scratch_;
-  std::vector<float> acc_;
   float limiter_env_ = 0;
   int64_t frames_mixed_ = 0;
 };
