@@ -236,6 +236,8 @@ void Chair_select::_ready() {
   if (!s->playbackPosition || *s->playbackPosition == 0.0) s->playbackPosition = 0.0;
   music->play(*s->playbackPosition);
   eng::fonts().set_size(kOptionsFont, s->locale() == Locale::Russian ? 8 : 10);
+  // Kanji need more pixels than Latin letters to read at 320x180.
+  eng::fonts().set_size(kLabelFont, s->locale() == Locale::Japanese ? 10 : 8);
 }
 
 void Chair_select::set_panel_tints(int player) {

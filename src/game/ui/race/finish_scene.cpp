@@ -12,6 +12,7 @@
 #include "engine/ui/panel.h"
 #include "game/effects/confetti.h"
 #include "game/sounds/sound_player.h"
+#include "game/state/stats_signals.h"
 #include "game/ui/race/finish.h"
 
 namespace game {
@@ -239,8 +240,9 @@ Control* build_panel(Control& parent, const PanelNames& n, const PanelLayout& l,
   label(*panel, n.bestRoundLabel, {{6, l.top + 11}, {l.col - 6, 10}}, eng::tr("BEST_LAP"))->color =
       kCaption;
   label(*panel, n.bestRound, {{l.col, l.top + 11}, {w - l.col - 6, 10}}, {}, kFont, HAlign::Right);
-  label(*panel, n.trackRecord, {{6, l.top + 28}, {inner, 20}});
-  label(*panel, n.roundRecord, {{6, l.top + 52}, {inner, 20}});
+  // Two lines each, room for them at the larger Japanese size too.
+  label(*panel, n.trackRecord, {{6, l.top + 28}, {inner, 24}});
+  label(*panel, n.roundRecord, {{6, l.top + 52}, {inner, 24}});
   if (one) build_table(*panel, "Race1", {{10, 18}, {w - 20, 100}}, true);
   build_collect(*panel, n, l);
   const double bw = (w - 18) / 2;
@@ -305,6 +307,9 @@ void fit(ResultPanel& p, double area_top, double area_height) {
 }  // namespace
 
 void Finish::fit_panels() {
+  // Kanji need more pixels than Latin letters to read at 320x180.
+  const Stats_Signals* s = stats();
+  eng::fonts().set_size(kFont, s && s->locale() == Locale::Japanese ? 10 : 8);
   for (ResultPanel* p : {&one, &p1, &p2})
     fit(*p, 0, eng::kCanvasHeight);
 }
