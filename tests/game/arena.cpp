@@ -1,6 +1,9 @@
 #include "arena.h"
 
+#include <gtest/gtest.h>
+
 #include "engine/core/scene_registry.h"
+#include "engine/core/scene_tree.h"
 #include "game/player/player_pre0_2_2.h"
 
 namespace arena {
@@ -108,6 +111,20 @@ bool Arena::mount(int id, int chair_id) {
 
 void Arena::place(int id, eng::Vec2 where) {
   if (game::Player* p = player(id)) p->set_global_position(where);
+}
+
+game::Player* Arena::ride_at_rest(eng::Vec2 where) {
+  game::Player* p = player(1);
+  EXPECT_TRUE(mount(1, 0));
+  place(1, where);
+  p->velocity = {};
+  return p;
+}
+
+double Arena::gain_in_one_step(game::Player* p) {
+  const double before = p->velocity.x;
+  step();
+  return (p->velocity.x - before) / eng::SceneTree::kPhysicsDt;
 }
 
 }  // namespace arena

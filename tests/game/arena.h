@@ -53,6 +53,10 @@ class Arena : public headless::Run {
   bool mount(int id, int chair_id);
   // Puts a racer somewhere at once, as the couch and the pool do.
   void place(int id, eng::Vec2 where);
+  // Player 1 riding chair 0 at `where`, at rest.
+  game::Player* ride_at_rest(eng::Vec2 where);
+  // The speed a player gains along x in one step, in px/s per second.
+  double gain_in_one_step(game::Player* p);
 
   std::vector<std::string> messages;  // a log the tests may fill from bus subscriptions
 };

@@ -59,19 +59,8 @@ class ChairHandling : public Arena, public ::testing::WithParamInterface<Handlin
 
   // Rides chair 0 in the middle of the room, at rest.
   Player* ride(bool wet = false) {
-    Player* p = player(1);
-    p->wasOnWater = wet;
-    EXPECT_TRUE(mount(1, 0));
-    place(1, {60, 100});
-    p->velocity = {};
-    return p;
-  }
-
-  // The speed gained in one step of steering right.
-  double gain(Player* p) {
-    const double before = p->velocity.x;
-    step();
-    return (p->velocity.x - before) / kDt;
+    player(1)->wasOnWater = wet;
+    return ride_at_rest({60, 100});
   }
 };
 
@@ -79,11 +68,11 @@ TEST_P(ChairHandling, TopSpeedAndGripSlowAndFast) {
   const HandlingRow& row = GetParam();
   Player* p = ride();
   press("right_1");
-  EXPECT_NEAR(gain(p), row.accel_slow, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), row.accel_slow, 1e-6);
   // From 50 px/s on an axis the chair counts as fast and grips less.
   p->velocity = {50, 0};
   step();
-  EXPECT_NEAR(gain(p), row.accel_fast, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), row.accel_fast, 1e-6);
   step(120);
   EXPECT_NEAR(p->velocity.x, row.top_speed, 1e-6);
   EXPECT_NEAR(p->velocity.y, 0, 1e-9);
@@ -93,7 +82,7 @@ TEST_P(ChairHandling, CoastsDownAtItsFriction) {
   const HandlingRow& row = GetParam();
   Player* p = ride();
   p->velocity = {80, 0};
-  EXPECT_NEAR(gain(p), -row.coasting, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), -row.coasting, 1e-6);
 }
 
 TEST_P(ChairHandling, OnWaterItGripsWithItsWaterBase) {
@@ -101,12 +90,12 @@ TEST_P(ChairHandling, OnWaterItGripsWithItsWaterBase) {
   Player* p = ride(/*wet=*/true);
   EXPECT_EQ(p->ROLL_FRICTION, 50);
   press("right_1");
-  EXPECT_NEAR(gain(p), row.water_slow, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), row.water_slow, 1e-6);
   p->velocity = {60, 0};
   step();
-  EXPECT_NEAR(gain(p), row.water_fast, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), row.water_fast, 1e-6);
   release("right_1");
-  EXPECT_NEAR(gain(p), -row.water_coasting, 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), -row.water_coasting, 1e-6);
 }
 
 TEST_P(ChairHandling, PushValuesFollowTheType) {

@@ -26,8 +26,6 @@ namespace {
 using eng::Vec2;
 using game::Player;
 
-constexpr double kDt = 1.0 / 60.0;
-
 enum class Revision { Current, Earlier };
 
 class PlayerRevision : public arena::Arena, public ::testing::WithParamInterface<Revision> {
@@ -45,18 +43,7 @@ class PlayerRevision : public arena::Arena, public ::testing::WithParamInterface
     step();
   }
   // Player 1 riding chair 0 in the middle of the room, at rest.
-  Player* ride() {
-    Player* p = player(1);
-    EXPECT_TRUE(mount(1, 0));
-    place(1, {40, 100});
-    p->velocity = {};
-    return p;
-  }
-  double gain(Player* p) {
-    const double before = p->velocity.x;
-    step();
-    return (p->velocity.x - before) / kDt;
-  }
+  Player* ride() { return ride_at_rest({40, 100}); }
   std::vector<std::string> log;
 };
 
@@ -104,10 +91,10 @@ TEST_P(PlayerRevision, OutOfEnergyTheEarlierRacerLosesTwiceTheGrip) {
   Player* p = ride();
   stats->bus.energy.gameOver.emit(1);
   press("right_1");
-  EXPECT_NEAR(gain(p), pick(375.0, 350.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(375.0, 350.0), 1e-6);
   p->velocity = {50, 0};
   step();
-  EXPECT_NEAR(gain(p), pick(295.0, 270.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(295.0, 270.0), 1e-6);
   step(90);
   EXPECT_NEAR(p->velocity.x, 70, 1e-6);
   // Energy back gives both their grip back.
@@ -126,11 +113,11 @@ TEST_P(PlayerRevision, TheBossEnteringAPuddleKeepsItsTypesGripAllTheWayThrough) 
   press("right_1");
   // The first step takes the grip the puddle set, every later one the water base: for the
   // earlier racer both are its type's 70, less the type's 50.
-  EXPECT_NEAR(gain(p), pick(55.0, 20.0), 1e-6);
-  EXPECT_NEAR(gain(p), pick(55.0, 20.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(55.0, 20.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(55.0, 20.0), 1e-6);
   p->velocity = {60, 0};
   step();
-  EXPECT_NEAR(gain(p), pick(39.0, 6.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(39.0, 6.0), 1e-6);
 }
 
 TEST_P(PlayerRevision, TheMcFlyCoastsOnWaterWithoutSlowingOnlyAsTheEarlierRacer) {
@@ -139,8 +126,8 @@ TEST_P(PlayerRevision, TheMcFlyCoastsOnWaterWithoutSlowingOnlyAsTheEarlierRacer)
   Player* p = ride();
   stats->bus.surfaces.chairOnWater.emit(0, 1);
   p->velocity = {80, 0};
-  EXPECT_NEAR(gain(p), pick(-25.0, 0.0), 1e-6);
-  EXPECT_NEAR(gain(p), pick(-25.0, 0.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(-25.0, 0.0), 1e-6);
+  EXPECT_NEAR(gain_in_one_step(p), pick(-25.0, 0.0), 1e-6);
 }
 
 TEST_P(PlayerRevision, OnlyTheCurrentRacerSlidesOnOil) {
