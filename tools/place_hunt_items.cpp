@@ -32,6 +32,7 @@
 #include "game/level/home_level.h"
 #include "game/level/hunt_layout.h"
 #include "game/level/level_builder.h"
+#include "game/level/props/ze_ruzu.h"
 
 namespace {
 
@@ -55,8 +56,6 @@ constexpr const char* kProps[] = {"Pool_yellow",     "valentine_couch",  "Smoker
 constexpr double kChairMargin = 24.0;  // px from the desk chairs where they stand at the start
 constexpr const char* kChairs[] = {"Desk_chair",  "Desk_chair1", "Desk_chair2",
                                    "Desk_chair3", "Desk_chair4", "Desk_chair5"};
-// Where the fast-food stand puts its portions, below its middle.
-constexpr Vec2 kServingSpot{0, 32};
 constexpr int kItemSize = 12;
 
 struct Kind {
@@ -85,7 +84,7 @@ void collect_props(const std::vector<eng::tiled::Layer>& layers, std::vector<Vec
       if (named(kChairs, o.cls)) chairs.push_back(at);
       if (!named(kProps, o.cls)) continue;
       props.push_back(at);
-      if (o.cls == "ZeRUZU") props.push_back(at + kServingSpot);
+      if (o.cls == "ZeRUZU") props.push_back(at + game::ZeRUZU::kServeSpot);
     }
   }
 }
