@@ -27,6 +27,7 @@
 #include "game/ui/race/finish.h"
 #include "hunt_driver.h"
 #include "run_program.h"
+#include "support/live_nodes.h"
 #include "title_app.h"
 
 namespace {
@@ -56,14 +57,7 @@ constexpr int kHuntFrames = 1800;
 constexpr int kScareAt = 120;
 constexpr int kMaxStartFrames = 600;
 
-template <class T>
-std::vector<T*> all_below(eng::Node* root) {
-  std::vector<T*> out;
-  eng::for_each_in_tree(root, [&](eng::Node* n) {
-    if (auto* t = dynamic_cast<T*>(n); t && !n->is_queued_for_deletion()) out.push_back(t);
-  });
-  return out;
-}
+using test_support::live_nodes_below;
 
 class EveryHomeHunt : public ::testing::TestWithParam<HomeHunt> {
  protected:
@@ -83,7 +77,7 @@ class EveryHomeHunt : public ::testing::TestWithParam<HomeHunt> {
   void frame() { tree.frame(eng::SceneTree::kPhysicsDt); }
   eng::Node* scene() const { return tree.current_scene(); }
   game::CollectScreen* screen() const {
-    for (game::CollectScreen* s : all_below<game::CollectScreen>(scene()))
+    for (game::CollectScreen* s : live_nodes_below<game::CollectScreen>(scene()))
       if (s->own_race_mode == app->stats().race_mode) return s;
     return nullptr;
   }
@@ -104,7 +98,7 @@ class EveryHomeHunt : public ::testing::TestWithParam<HomeHunt> {
   void scare_for_player1(game::Home_Level& level, bool two) {
     const eng::Vec2 p1 = level.racer(1)->global_position();
     game::Halloween_Sweets* farthest = nullptr;
-    for (game::Halloween_Sweets* s : all_below<game::Halloween_Sweets>(&level))
+    for (game::Halloween_Sweets* s : live_nodes_below<game::Halloween_Sweets>(&level))
       if (!farthest ||
           (s->global_position() - p1).length() > (farthest->global_position() - p1).length())
         farthest = s;
@@ -141,12 +135,13 @@ TEST_P(EveryHomeHunt, GathersCountsAndEndsOnTheResultsScreen) {
   game::Home_Level* level = game::level_of_scene(scene());
   ASSERT_NE(level, nullptr) << name;
   for (const char* o : {"Opponent", "Opponent2", "Opponent3", "Opponent4", "Opponent5"})
-    for (eng::Node* n : all_below<eng::Node>(level))
+    for (eng::Node* n : live_nodes_below<eng::Node>(level))
       EXPECT_NE(n->name(), o) << name << ": an opponent in a hunt";
   // Only the season's own items lie out.
-  EXPECT_EQ(!all_below<game::Easter_egg>(level).empty(), s.seasonEvent == Season::Easter);
-  EXPECT_EQ(!all_below<game::Halloween_Sweets>(level).empty(), sweets);
-  EXPECT_EQ(!all_below<game::XMas_present>(level).empty(), s.seasonEvent == Season::Christmas);
+  EXPECT_EQ(!live_nodes_below<game::Easter_egg>(level).empty(), s.seasonEvent == Season::Easter);
+  EXPECT_EQ(!live_nodes_below<game::Halloween_Sweets>(level).empty(), sweets);
+  EXPECT_EQ(!live_nodes_below<game::XMas_present>(level).empty(),
+            s.seasonEvent == Season::Christmas);
 
   game::CollectScreen* hud = screen();
   ASSERT_NE(hud, nullptr) << name << ": no hunt screen";
@@ -161,7 +156,7 @@ TEST_P(EveryHomeHunt, GathersCountsAndEndsOnTheResultsScreen) {
     if (sweets && f == kScareAt) scare_for_player1(*level, two);
     // The ghost finds player 1 wherever it came out.
     if (sweets && ghosts.empty())
-      for (game::GhostBlendSpace* g : all_below<game::GhostBlendSpace>(level))
+      for (game::GhostBlendSpace* g : live_nodes_below<game::GhostBlendSpace>(level))
         g->set_global_position(level->racer(1)->global_position());
     frame();
   }

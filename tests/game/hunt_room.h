@@ -14,6 +14,7 @@
 #include "game/state/race_mode.h"
 #include "game/state/season.h"
 #include "headless_run.h"
+#include "support/live_nodes.h"
 
 namespace hunt_room {
 
@@ -38,11 +39,7 @@ class HuntRoom : public headless::Run {
   // Every node of that class below the scene that is not on its way out.
   template <class T>
   std::vector<T*> all() const {
-    std::vector<T*> out;
-    eng::for_each_in_tree(scene(), [&](eng::Node* n) {
-      if (auto* t = dynamic_cast<T*>(n); t && !n->is_queued_for_deletion()) out.push_back(t);
-    });
-    return out;
+    return test_support::live_nodes_below<T>(scene());
   }
 
   game::Home_Level* level = nullptr;
