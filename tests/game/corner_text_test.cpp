@@ -12,8 +12,7 @@
 #include "game/state/locale.h"
 #include "game/state/save_keys.h"
 #include "game/state/stats_signals.h"
-#include "level_fixture.h"
-#include "platform/sdl/sdl_text.h"
+#include "level_in_game_fonts.h"
 
 namespace level_test {
 namespace {
@@ -25,21 +24,7 @@ struct Case {
   bool split;
 };
 
-class CornerTexts : public LevelTest, public ::testing::WithParamInterface<Case> {
- protected:
-  void SetUp() override {
-    LevelTest::SetUp();
-    eng::fonts().set_measurer(&text_);
-    ASSERT_TRUE(
-        eng::translations().load_file(std::string(SWIVEL_TEST_DATA_DIR) + "/translations.csv"));
-  }
-  void TearDown() override {
-    eng::fonts().set_measurer(nullptr);
-    eng::fonts().set_face(eng::FontFace::Latin);
-    LevelTest::TearDown();
-  }
-  eng::sdl::SdlText text_;
-};
+class CornerTexts : public LevelInGameFonts, public ::testing::WithParamInterface<Case> {};
 
 // A running time at its widest: the zero time that a time label starts with becomes 99:59.99.
 std::string at_its_longest(std::string text) {

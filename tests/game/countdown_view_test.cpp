@@ -14,8 +14,7 @@
 #include "game/player/racer_body.h"
 #include "game/state/bus/pausing.h"
 #include "game/ui/race/race_screen.h"
-#include "level_fixture.h"
-#include "platform/sdl/sdl_text.h"
+#include "level_in_game_fonts.h"
 
 namespace level_test {
 namespace {
@@ -45,21 +44,13 @@ struct Case {
   int home;
 };
 
-class CountdownView : public LevelTest, public ::testing::WithParamInterface<Case> {
+// The countdown is placed by the sizes of its texts in the game's own fonts.
+class CountdownView : public LevelInGameFonts, public ::testing::WithParamInterface<Case> {
  protected:
-  // The countdown is placed by the sizes of its texts in the game's own fonts.
   void SetUp() override {
-    LevelTest::SetUp();
-    eng::fonts().set_measurer(&text_);
-    ASSERT_TRUE(
-        eng::translations().load_file(std::string(SWIVEL_TEST_DATA_DIR) + "/translations.csv"));
+    LevelInGameFonts::SetUp();
     eng::translations().set_locale("en");
   }
-  void TearDown() override {
-    eng::fonts().set_measurer(nullptr);
-    LevelTest::TearDown();
-  }
-  eng::sdl::SdlText text_;
   std::vector<View> views() {
     std::vector<View> out;
     if (GetParam().split) {
