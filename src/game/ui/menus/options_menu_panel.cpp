@@ -1,5 +1,9 @@
 #include "game/ui/menus/options_menu_panel.h"
 
+#include <algorithm>
+
+#include "engine/render/fonts.h"
+
 #include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -61,6 +65,13 @@ Locale step_locale(bool right) {
 
 }  // namespace
 
+namespace {
+// The row names share a font of their own: the size of the title's buttons where the longest
+// name of the language fits before its arrows, smaller where it would run into them.
+constexpr const char* kRowFont = "UI/Font_options_rows";
+constexpr double kRowNameRoom = 104;
+}  // namespace
+
 OptionsMenuPanel::OptionsMenuPanel() : eng::ui::Panel("OptionsMenu") {
   modal = true;  // the main screen stays locked behind it
   look::style_dialog(*this);
@@ -77,7 +88,7 @@ OptionsMenuPanel::OptionsMenuPanel() : eng::ui::Panel("OptionsMenu") {
     const std::string n = d.name;
     const bool on_row = n != "Season" && n != "Language";
     d.row->label =
-        add_label(OptionsMenu, n + "_label", {{12, y + 1}, {104, 14}}, {}, kTitleFonts[1]);
+        add_label(OptionsMenu, n + "_label", {{12, y + 1}, {kRowNameRoom, 14}}, {}, kRowFont);
     d.row->left = add_icon_button(OptionsMenu, n + "_arrow_left", {{118, y + 1}, {12, 12}},
                                   "UI/arrow_left.png");
     d.row->value =
@@ -128,6 +139,17 @@ void OptionsMenuPanel::translation() {
   show_switch_rows();
   BigChair.value->set_text(tr(s.bigChairModeActive ? "ON_" : "OFF_"));
   OKButton_options->text = tr("OK");
+  eng::Fonts& f = eng::fonts();
+  f.define(kRowFont, f.get(kTitleFonts[1]).size);
+  f.set_size(kRowFont, f.get(kTitleFonts[1]).size);
+  auto widest = [&] {
+    double w = 0;
+    for (const Row* r : {&Touch, &Vibrations, &Glow, &Season, &Language, &BigChair})
+      w = std::max(w, f.measure(kRowFont, r->label->text).x);
+    return w;
+  };
+  while (f.get(kRowFont).size > 7 && widest() > kRowNameRoom)
+    f.set_size(kRowFont, f.get(kRowFont).size - 1);
 }
 
 void OptionsMenuPanel::show_switch_rows() {

@@ -113,7 +113,7 @@ namespace {
 
 // Where the walkers keep to the bare floor: one walks below the buttons, between the volume and
 // the fullscreen labels; the other sits down on the desk chair right of the buttons.
-constexpr double kWalkFrom = 76, kWalkTo = 172, kWalkY = 150;
+constexpr double kWalkFrom = 92, kWalkTo = 176, kWalkY = 150;
 constexpr Vec2 kDeskChairAt{270, 126};
 constexpr Vec2 kSitterStandsAt{248, 124};
 

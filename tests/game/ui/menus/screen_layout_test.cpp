@@ -13,6 +13,7 @@
 #include "engine/render/fonts.h"
 #include "engine/render/picture_library.h"
 #include "engine/render/sprite2d.h"
+#include "engine/text/translation_table.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/panel.h"
@@ -68,10 +69,15 @@ class ScreenLayout : public MenuTest {
  public:
   screen_test::ScreenShot shot;  // also measures the texts with the game's own fonts
 
+  // The title in a language; the save file it reads at start-up holds English, so the language
+  // is set once it runs, as the options menu sets it.
   game::Title* title_in(game::Locale locale) {
-    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
-    stats->set_setting(game::save_keys::kLocaleChecked, eng::Value(int64_t(1)));
     auto* t = open<game::Title>("UI/Title");
+    frame();
+    if (!t) return t;
+    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
+    t->translation();
+    t->remapInputs(locale);
     frame();
     return t;
   }
@@ -292,6 +298,44 @@ TEST_F(ScreenLayout, EveryHomesNameFitsBetweenItsArrows) {
           << screen->Trackname->text;
       EXPECT_LE(name.end().x, screen->arrow_right_track->global_rect().position.x)
           << screen->Trackname->text;
+    }
+  }
+  eng::fonts().set_face(eng::FontFace::Latin);
+}
+
+}  // namespace
+}  // namespace menu_test
+
+namespace menu_test {
+namespace {
+
+// In every language each text of the title's panels fits the place it has (a label's width),
+// so no name runs into the arrows beside it.
+TEST_F(ScreenLayout, EveryTextOfTheTitlesPanelsFitsItsPlace) {
+  ASSERT_TRUE(
+      eng::translations().load_file(std::string(SWIVEL_TEST_DATA_DIR) + "/translations.csv"));
+  for (game::Locale locale : game::kLocales) {
+    SCOPED_TRACE(game::locale_code(locale));
+    for (int which = 0; which < 3; ++which) {
+      game::Title* t = title_in(locale);  // a fresh title for each panel
+      ASSERT_NE(t, nullptr);
+      eng::ui::Control* panel = nullptr;
+      if (which == 0) t->_on_Options_pressed(), panel = t->OptionsMenu;
+      if (which == 1) t->_on_Play2_pressed(), panel = t->ModeMenu;
+      if (which == 2) t->_on_Quit_pressed(), panel = t->QuitDialog;
+      frame();
+      int seen = 0;
+      eng::for_each_in_tree(panel, [&](eng::Node* n) {
+        const auto* l = dynamic_cast<const eng::ui::Label*>(n);
+        if (!l || !l->is_visible_in_tree() || l->autowrap || l->text.empty()) return;
+        ++seen;
+        EXPECT_LE(l->text_size().x, l->size.x + 1) << l->name() << ": " << l->text;
+      });
+      if (which < 2) {
+        EXPECT_GE(seen, 1);  // the quit question wraps
+      }
+      tree->change_scene("UI/Title");
+      frame();
     }
   }
   eng::fonts().set_face(eng::FontFace::Latin);
