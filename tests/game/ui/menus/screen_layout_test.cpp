@@ -284,15 +284,19 @@ TEST_F(ScreenLayout, EachHomesPreviewShowsTheWholeLapAndOnlyTheRacerMoves) {
 
 // Every home's name fits between its arrows, in every language.
 TEST_F(ScreenLayout, EveryHomesNameFitsBetweenItsArrows) {
+  ASSERT_TRUE(
+      eng::translations().load_file(std::string(SWIVEL_TEST_DATA_DIR) + "/translations.csv"));
   for (game::Locale locale : game::kLocales) {
     SCOPED_TRACE(game::locale_code(locale));
-    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
-    stats->apply_language();
     auto* screen = open<game::Track_select>("UI/Track_select");
     frame();
+    // The screen reads the save file as it opens; the language is set once it runs.
+    stats->set_setting(game::save_keys::kLocale, eng::Value(int64_t(game::to_int(locale))));
+    stats->apply_language();
     for (int track = 0; track < game::kTrackCount; ++track) {
       screen->_on_arrow_right_track_pressed();
       frame();
+      ASSERT_EQ(screen->Trackname->text.find("HOME"), std::string::npos);
       const Rect2 name = text_box(*screen->Trackname);
       EXPECT_GE(name.position.x, screen->arrow_left_track->global_rect().end().x)
           << screen->Trackname->text;
