@@ -262,6 +262,32 @@ TEST_F(LevelTest, SplitScreenSharesOneLevelBetweenTwoFollowingViews) {
   EXPECT_EQ(split->camera2->global_position(), (Vec2{600, 620}));
 }
 
+// Until the start each half looks past its player to leave the grid beside the corner texts;
+// once the racers may move, the camera glides back onto its player within a second and stays.
+TEST_F(LevelTest, SplitCamerasLookPastTheirPlayersUntilTheStart) {
+  stats->race_mode = game::RaceMode::TimeAttack2P;
+  start(true);
+  auto* split = dynamic_cast<game::Home_Level_split*>(tree.current_scene());
+  ASSERT_NE(split, nullptr);
+  step(2);
+  for (game::Camera_split* c : {split->camera1, split->camera2})
+    EXPECT_EQ(c->offset, game::Camera_split::kStartLook);
+  const auto started = [&] { return stats->allow_movement[0]; };
+  ASSERT_TRUE(step_until(started, 900)) << "the countdown never ends";
+  step(30);
+  for (game::Camera_split* c : {split->camera1, split->camera2}) {
+    EXPECT_GT(c->offset.length(), 0.0) << "the camera jumps instead of gliding";
+    EXPECT_LT(c->offset.length(), game::Camera_split::kStartLook.length());
+  }
+  step(60);
+  for (game::Camera_split* c : {split->camera1, split->camera2})
+    EXPECT_EQ(c->offset, Vec2{});
+  // Held back again (as at the finish), the camera stays on its player.
+  stats->allow_movement.fill(false);
+  step(10);
+  EXPECT_EQ(split->camera1->offset, Vec2{});
+}
+
 TEST_F(LevelTest, SplitScreenScareKeepsOnlyTheLatestToken) {
   stats->race_mode = game::RaceMode::TrickOrTreat2P;
   start(true);

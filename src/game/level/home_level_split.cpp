@@ -1,5 +1,7 @@
 #include "game/level/home_level_split.h"
 
+#include <algorithm>
+
 #include "engine/anim/animation_player.h"
 #include "engine/render/canvas_layer.h"
 #include "engine/render/sprite2d.h"
@@ -29,8 +31,16 @@ eng::Node2D* Camera_split::target() const {
   return watch_.expired() ? nullptr : target_;
 }
 
-void Camera_split::_physics_process(double) {
+void Camera_split::_physics_process(double delta) {
   if (eng::Node2D* t = target()) set_global_position(t->global_position());
+  if (!started_) {
+    const Stats_Signals* s = stats();
+    started_ = !s || std::any_of(s->allow_movement.begin(), s->allow_movement.end(),
+                                 [](bool allowed) { return allowed; });
+  }
+  if (!started_) return;
+  const double left = offset.length(), step = kGlideSpeed * delta;
+  offset = left <= step ? eng::Vec2{} : offset * ((left - step) / left);
 }
 
 Home_Level_split::Home_Level_split(std::string name) : eng::Node(std::move(name)) {}

@@ -20,16 +20,27 @@ class Home_Level;
 
 // A split-screen camera: follows its target's position in the level every physics step, and
 // stays where it is while it has none (or the target was freed).
+// A half is too narrow to show the grid beside the half's corner texts with its player in the
+// middle, so until the race starts the camera looks past the player, ahead and to the right,
+// which leaves the player and the grid in the half's open left side; once the racers may move,
+// it glides back onto its player.
 class Camera_split : public eng::Camera2D {
  public:
-  explicit Camera_split(std::string name = "Camera_split") : eng::Camera2D(std::move(name)) {}
+  // Where the camera looks from its player until the start, and how fast it glides back.
+  static constexpr eng::Vec2 kStartLook{56, -40};
+  static constexpr double kGlideSpeed = 80;  // px per second
+
+  explicit Camera_split(std::string name = "Camera_split") : eng::Camera2D(std::move(name)) {
+    offset = kStartLook;
+  }
   void set_target(eng::Node2D* t);
   eng::Node2D* target() const;
-  void _physics_process(double) override;
+  void _physics_process(double delta) override;
 
  private:
   eng::Node2D* target_ = nullptr;
   eng::LifeWatch watch_;
+  bool started_ = false;
 };
 
 // The two-player form of a level: the whole level once, seen in two views that follow one
