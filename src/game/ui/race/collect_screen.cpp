@@ -250,7 +250,7 @@ void add_collect_elements(CollectScreen& screen, double hunt_length, const char*
     warning->color = kWarning;
   }
   screen.add<eng::Timer>("GameTimer", hunt_length, true);
-  add_countdown(screen, start_font);
+  add_countdown(screen, start_font, screen.players);
 }
 
 }  // namespace game

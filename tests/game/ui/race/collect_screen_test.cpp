@@ -95,6 +95,25 @@ TEST_F(CollectScreen, TheTimeLeftReadsZeroUntilGoThenCountsDownAndTurnsRedForGoo
   EXPECT_EQ(t->modulate, kRed);
 }
 
+// Each player's half counts down to the start; one player has the one countdown.
+TEST_F(CollectScreen, EveryPlayersHalfShowsTheCountdown) {
+  auto* two = open(game::make_RaceUI2Players_Xmas_present_madness(2.0), RaceMode::PresentHunt2P);
+  for (int f = 0; f < 600 && !(two->Start_counter && two->Start_counter->visible); ++f)
+    step();
+  ASSERT_NE(two->Start_counter, nullptr);
+  ASSERT_NE(two->Start_counter2, nullptr);
+  EXPECT_TRUE(two->Start_counter2->visible);
+  EXPECT_FALSE(two->Start_counter->text.empty());
+  EXPECT_EQ(two->Start_counter2->text, two->Start_counter->text);
+}
+
+TEST_F(CollectScreen, OnePlayerHasOneCountdown) {
+  auto* one = open(game::make_RaceUI_egghunt(8.0), RaceMode::EggHunt);
+  step();
+  EXPECT_NE(one->Start_counter, nullptr);
+  EXPECT_EQ(one->Start_counter2, nullptr);
+}
+
 TEST_F(CollectScreen, TwoPlayersCountApartAndFinishOneThenTwo) {
   auto* s = open(game::make_RaceUI2Players_Xmas_present_madness(2.0), RaceMode::PresentHunt2P);
   go(s);
