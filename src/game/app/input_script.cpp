@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <sstream>
+#include <variant>
 
 #include <fmt/core.h>
 #include <utf8.h>
@@ -35,6 +37,22 @@ eng::Key key_for_char(char32_t c) {
 // The same route as the platform's events: key observers, the input map, the scene.
 void send(eng::SceneTree& tree, const eng::InputEvent& ev) {
   eng::ui::deliver_input(tree, ev);
+}
+
+// The first plain key bound to an action: a full press of the action is that key's press, so
+// the menus, which answer key events rather than the held state, take it as a player's press.
+std::optional<eng::Key> key_of(const eng::InputMap& map, const std::string& action) {
+  for (const eng::Binding& b : map.bindings(action))
+    if (const auto* k = std::get_if<eng::KeyBinding>(&b); k && k->mods == eng::kModNone)
+      return k->key;
+  return std::nullopt;
+}
+
+void send_key_edge(eng::SceneTree& tree, eng::Key key, bool pressed) {
+  eng::KeyEvent e;
+  e.key = key;
+  e.pressed = pressed;
+  send(tree, e);
 }
 
 void send_key(eng::SceneTree& tree, eng::Key key, char32_t unicode) {
@@ -156,9 +174,12 @@ void InputScript::apply(int64_t frame, eng::SceneTree& tree) const {
   for (; it != commands_.end() && it->frame == frame; ++it) {
     switch (it->verb) {
       case Command::Verb::Press:
+        if (const auto key = key_of(tree.input(), it->arg); key && it->strength == 1.0)
+          send_key_edge(tree, *key, true);
         tree.input().action_press(it->arg, it->strength);
         break;
       case Command::Verb::Release:
+        if (const auto key = key_of(tree.input(), it->arg)) send_key_edge(tree, *key, false);
         tree.input().action_release(it->arg);
         break;
       case Command::Verb::Key:

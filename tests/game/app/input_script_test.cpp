@@ -90,3 +90,39 @@ TEST_F(InputScriptTest, AFileThatCannotBeReadIsNamed) {
 }
 
 }  // namespace
+
+#include "engine/core/scene_tree.h"
+#include "engine/ui/button.h"
+
+namespace {
+
+// A full-strength scripted press reaches the focused button as a player's key press would;
+// a half press only holds the action.
+TEST(InputScriptPlay, AFullPressOfAMenuActionPressesTheFocusedButton) {
+  for (const auto& [line, presses] : std::vector<std::pair<std::string, int>>{
+           {"0 tap ui_accept\n", 1}, {"0 press ui_accept\n", 1}, {"0 press ui_accept 0.5\n", 0}}) {
+    SCOPED_TRACE(line);
+    eng::SceneTree tree;
+    tree.set_virtual_clock(true);
+    game::load_default_actions(tree.input());
+    auto root = std::make_unique<eng::ui::Control>();
+    auto* button = root->add<eng::ui::Button>();
+    button->set_rect({{10, 10}, {60, 20}});
+    tree.set_initial_scene(std::move(root), "Test/Menu");
+    tree.frame(eng::SceneTree::kPhysicsDt);
+    button->grab_focus();
+    int pressed = 0;
+    button->pressed.connect(button, [&] { ++pressed; });
+    std::string error;
+    const auto script = game::InputScript::parse(line, "run.script", tree.input(), error);
+    ASSERT_TRUE(script) << error;
+    for (int64_t f = 0; f < 3; ++f) {
+      script->apply(f, tree);
+      tree.frame(eng::SceneTree::kPhysicsDt);
+    }
+    EXPECT_EQ(pressed, presses);
+    tree.shutdown();
+  }
+}
+
+}  // namespace
