@@ -40,11 +40,13 @@ int run(SdlPlatform& platform, SceneTree& tree, const RunOptions& options) {
     // A minimised or hidden window shows nothing: the frame is not even built.
     if (!platform.window_visible()) return;
     drew = true;
-    const DrawStats before = platform.canvas() ? platform.canvas()->stats() : DrawStats{};
+    // Draw calls are only counted for the frame-stats report.
+    const CanvasBackend* canvas = options.frame_stats ? platform.canvas() : nullptr;
+    const DrawStats before = canvas ? canvas->stats() : DrawStats{};
     build_render_frame(tree, frame);
     platform.present(frame);
-    if (!platform.canvas()) return;
-    const DrawStats& after = platform.canvas()->stats();
+    if (!canvas) return;
+    const DrawStats& after = canvas->stats();
     stats.add_drawing(after.draw_calls - before.draw_calls,
                       after.target_switches - before.target_switches);
   };
