@@ -29,6 +29,16 @@
 
 namespace game {
 
+namespace {
+
+// Why a scene could not be built: the level's own refusal when it gave one.
+std::string refusal_reason(const std::string& scene) {
+  return level_refusal().empty() ? fmt::format("scene '{}' could not be built", scene)
+                                 : level_refusal();
+}
+
+}  // namespace
+
 void register_game_scenes() {
   register_art_gallery_scene();
   register_opponent_class();  // the maps' Opponent objects drive themselves
@@ -75,9 +85,7 @@ GameApp::GameApp(eng::SceneTree& tree, const Options& options, std::string data_
   // A home that cannot be built on the way from the menus: its message on screen and the way
   // back to the track select, never an empty scene.
   tree_.set_scene_fallback([](const std::string& failed) -> std::unique_ptr<eng::Node> {
-    const std::string why = level_refusal().empty()
-                                ? fmt::format("scene '{}' could not be built", failed)
-                                : level_refusal();
+    const std::string why = refusal_reason(failed);
     fmt::print(stderr, "swivel: {}\n", why);
     return make_level_refused(why);
   });
@@ -127,9 +135,7 @@ bool GameApp::start(std::string& error) {
   }
   if (tree_.start_scene(full)) return true;
   start_exit_code_ = 1;
-  error = fmt::format("swivel: {}", level_refusal().empty()
-                                        ? fmt::format("scene '{}' could not be built", full)
-                                        : level_refusal());
+  error = "swivel: " + refusal_reason(full);
   return false;
 }
 
