@@ -19,6 +19,7 @@
 #include "platform/sdl/sdl_canvas_renderer.h"
 #include "platform/sdl/sdl_text.h"
 #include "platform/sdl/surface_output.h"
+#include "render_scenes.h"
 
 namespace eng::sdl {
 namespace {
@@ -45,14 +46,7 @@ DrawCommand sprite(TextureId id, Vec2 pos, Vec2 size) {
   return d;
 }
 
-DrawCommand rect(Rect2 r, Color c, bool filled = true) {
-  DrawCommand d;
-  d.kind = DrawCommand::Kind::Rect;
-  d.dst = r;
-  d.color = c;
-  d.filled = filled;
-  return d;
-}
+using render_scenes::rect;
 
 DrawCommand text(std::string s, Vec2 pos, Color c, int size = 12) {
   DrawCommand d;
