@@ -107,9 +107,9 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource, private PoseF
   // canvas item's transform is not made of fields alone.
   Transform2 chain_xform_;
   bool chain_followed_ = false;
-  bool chain_written_ = true;   // a pose of the chain was written since chain_xform_ was made
-  bool shapes_written_ = true;  // a shape's pose (or one above it) was written since the last look
-  bool shapes_followed_ = true;
+  bool chain_written_ = true;    // a pose of the chain was written since chain_xform_ was made
+  bool shapes_written_ = true;   // a shape's pose (or one above it) was written since the last look
+  bool shapes_followed_ = true;  // every shape in shapes_ is followed
   ShapeFollower shape_follower_{*this};
   // What the world was last told, so an unchanged node costs no calls into the world.
   Transform2 synced_xform_;
@@ -122,6 +122,7 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource, private PoseF
     bool direct;         // right under this object: its local transform is made of its pose alone
     Pose2D synced_pose;  // a direct shape's pose when synced_local_ was last checked
     std::vector<Node2D*> path;  // the nodes it follows: the shape and any Node2D above it
+    bool followed;              // the path holds every canvas item between it and this object
   };
   std::vector<ShapeLink> shapes_;
 };

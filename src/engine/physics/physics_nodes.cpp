@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/scene_tree.h"
@@ -267,14 +268,15 @@ void CollisionObject2D::attach(CollisionShape2D* shape) {
   shape->synced_local_ = relative_xform(shape, this);
   shape->index_ = world_->add_shape(id_, shape->shape_, shape->synced_local_, shape->disabled_);
   std::vector<Node2D*> path;
-  if (!shape_path(shape, path)) {
-    shapes_followed_ = false;
-    update_sync_always();
-  }
+  const bool followed = shape_path(shape, path);
   for (Node2D* n : path)
     n->add_pose_follower(&shape_follower_);
   shapes_.push_back(
-      {shape, shape->index_, shape->parent() == this, shape->pose(), std::move(path)});
+      {shape, shape->index_, shape->parent() == this, shape->pose(), std::move(path), followed});
+  if (!followed) {
+    shapes_followed_ = false;
+    update_sync_always();
+  }
 }
 
 void CollisionObject2D::detach(CollisionShape2D* shape) {
@@ -284,6 +286,12 @@ void CollisionObject2D::detach(CollisionShape2D* shape) {
       n->remove_pose_follower(&shape_follower_);
     return true;
   });
+  // The shape that could not be followed may be the one gone: the rest may need no sync at
+  // every point, now or after the object enters a tree again.
+  if (!shapes_followed_ && std::ranges::all_of(shapes_, &ShapeLink::followed)) {
+    shapes_followed_ = true;
+    update_sync_always();
+  }
   if (world_ && shape->index_ >= 0) {
     shape->disabled_ = world_->shape_disabled(id_, shape->index_);
     world_->remove_shape(id_, shape->index_);
