@@ -29,13 +29,6 @@ const eng::Color kWarning = eng::Color::hex(0xf77622);
 
 // Each player's column stands at the top right of the screen, or of that player's half. The time
 // left ends at the column's right edge and grows leftward as far as the words of a language ask.
-struct Column {
-  double x, width, right;
-};
-constexpr Column kOneColumn{hud::column(0).x, hud::column(0).width, hud::column(0).right()};
-constexpr Column kSplitColumns[2] = {
-    {hud::column(1).x, hud::column(1).width, hud::column(1).right()},
-    {hud::column(2).x, hud::column(2).width, hud::column(2).right()}};
 constexpr double kTimeWidth = 150;
 constexpr double kTimeY = hud::kInset, kCountY = 14, kGhostY = 28, kRowHeight = 12, kIconWidth = 14;
 
@@ -226,9 +219,10 @@ void add_collect_elements(CollectScreen& screen, double hunt_length, const char*
   for (const RaceFont& f : screen.screen_fonts)
     eng::fonts().define(f.name, f.size, true);
   for (int i = 0; i < screen.players; ++i) {
-    const Column c = screen.players == 1 ? kOneColumn : kSplitColumns[i];
-    auto* time = add_label(screen, indexed("TimeLeft", i),
-                           {{c.right - kTimeWidth, kTimeY}, {kTimeWidth, kRowHeight}}, kLabelFont);
+    const hud::Column c = hud::column(screen.players == 1 ? 0 : i + 1);
+    auto* time =
+        add_label(screen, indexed("TimeLeft", i),
+                  {{c.right() - kTimeWidth, kTimeY}, {kTimeWidth, kRowHeight}}, kLabelFont);
     time->align = eng::ui::HAlign::Right;
     time->modulate = kBeforeGo;
     add_icon(screen, screen.item, i, {c.x, kCountY});
