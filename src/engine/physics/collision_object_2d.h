@@ -118,7 +118,6 @@ class CollisionObject2D : public Node2D, public PhysicsSyncSource, private PoseF
   // shape node itself.
   struct ShapeLink {
     CollisionShape2D* shape;
-    int index;           // in the world object
     bool direct;         // right under this object: its local transform is made of its pose alone
     Pose2D synced_pose;  // a direct shape's pose when synced_local_ was last checked
     std::vector<Node2D*> path;  // the nodes it follows: the shape and any Node2D above it

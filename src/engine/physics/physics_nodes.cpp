@@ -207,7 +207,7 @@ void CollisionObject2D::sync_layers_and_shapes() {
   if (shapes_followed_ && !shapes_written_) return;
   shapes_written_ = false;
   for (ShapeLink& l : shapes_) {
-    if (l.index < 0) continue;
+    if (l.shape->index_ < 0) continue;
     if (l.direct) {
       if (l.shape->pose_is(l.synced_pose)) continue;
       l.synced_pose = l.shape->pose();
@@ -271,8 +271,7 @@ void CollisionObject2D::attach(CollisionShape2D* shape) {
   const bool followed = shape_path(shape, path);
   for (Node2D* n : path)
     n->add_pose_follower(&shape_follower_);
-  shapes_.push_back(
-      {shape, shape->index_, shape->parent() == this, shape->pose(), std::move(path), followed});
+  shapes_.push_back({shape, shape->parent() == this, shape->pose(), std::move(path), followed});
   if (!followed) {
     shapes_followed_ = false;
     update_sync_always();
