@@ -54,12 +54,13 @@ void Halloween_Sweets::_ready() {
 
   if (ghostFace) ghostFace->hide();
   Stats_Signals* s = stats();
-  if (in_season(HuntItem::Sweet)) {
+  const bool season = in_season(HuntItem::Sweet);
+  if (season) {
     token = eng::rng().randi();
     look = int(eng::rng().randi_range(0, 1));
   }
-  const eng::Color base = in_season(HuntItem::Sweet) ? random_pickup_colour() : eng::Color{};
-  const eng::Color pattern = in_season(HuntItem::Sweet) ? random_pickup_colour() : eng::Color{};
+  const eng::Color base = season ? random_pickup_colour() : eng::Color{};
+  const eng::Color pattern = season ? random_pickup_colour() : eng::Color{};
   eng::Node2D* shown = look == 0 ? bonbon : lolly;
   eng::Node2D* hidden = look == 0 ? lolly : bonbon;
   if (hidden) hidden->hide();
